@@ -109,7 +109,8 @@ TEST_F(PoissonStrataSimulation, OneStratumGivesTheExactThenTheSimulatedRates) {
 
   // lambda2 reads the second group.
   const std::vector<StratePoisson> deuxieme{{0, 0, 0.175, 20}};
-  EXPECT_NE(SimulationStrates(4, deuxieme, 1000, 0.025, 0, avis).texte.find("0.0569 | 0.0267 - 0.0302"), std::string::npos);
+  EXPECT_NE(SimulationStrates(4, deuxieme, 1000, 0.025, 0, avis).texte.find("0.0569 | 0.0267 - 0.0302"),
+            std::string::npos);
   EXPECT_TRUE(avis.empty());
 }
 
