@@ -54,8 +54,9 @@ std::string TexteStrates(const std::vector<TextesStrate>& prises) {
   return t;
 }
 
-std::string SimulationStrates(int16_t ModeInference, const std::vector<StratePoisson>& prises, int32_t tirages,
-                              double alpha, int16_t couverture, AvisCalcul& avis, const Avancement& avancement) {
+RapportSimulation SimulationStrates(int16_t ModeInference, const std::vector<StratePoisson>& prises,
+                                    int32_t tirages, double alpha, int16_t couverture, AvisCalcul& avis,
+                                    const Avancement& avancement) {
   const int16_t k = int16_t(prises.size());
   if (k == 0) return {};
   // The routines take their lists from element 1.
@@ -66,22 +67,23 @@ std::string SimulationStrates(int16_t ModeInference, const std::vector<StratePoi
     l2.push_back(p.x2);
     n2.push_back(p.n2);
   }
-  std::string S, E;
+  RapportSimulation S;
+  std::string E;
   switch (ModeInference) {
     case 0:
     case 3:
-      S = SimuleCouverturePoisson(k, n1, l1, 2 * alpha, couverture, tirages, avis, avancement);
+      S = SimuleCouverturePoisson(k, n1, l1, 2 * alpha, couverture, tirages, avancement);
       if (k == 1) E = CouvertureJeffreysPoisson(n1[1], l1[1], 2 * alpha, couverture, avis);
       break;
     case 4:
-      S = SimuleCouverturePoisson(k, n2, l2, 2 * alpha, couverture, tirages, avis, avancement);
+      S = SimuleCouverturePoisson(k, n2, l2, 2 * alpha, couverture, tirages, avancement);
       if (k == 1) E = CouvertureJeffreysPoisson(n2[1], l2[1], 2 * alpha, couverture, avis);
       break;
     case 5:
-      S = SimuleCouvertureRapportPoisson(k, n1, n2, l1, l2, 2 * alpha, couverture, tirages, avis, avancement);
+      S = SimuleCouvertureRapportPoisson(k, n1, n2, l1, l2, 2 * alpha, couverture, tirages, avancement);
       break;
     default:
       break;
   }
-  return E + (ModeInference != 5 ? "\r\n" : "") + S;
+  return {E + (ModeInference != 5 ? "\r\n" : "") + S.texte, S.statut};
 }

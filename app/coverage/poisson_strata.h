@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/distributions/draws/poisson_coverage.h"
 #include "app/platform/runtime/progress.h"
 #include "app/support/computation_notices.h"
 
@@ -50,6 +51,8 @@ std::string TexteStrates(const std::vector<TextesStrate>& prises);
 // of each tail; couverture non-zero gives the coverage rates. Empty with no
 // stratum; another index computes nothing and gives the line break alone.
 // avancement follows the simulated data sets and may stop them. What the
-// computations ask to tell goes to avis, in their order.
-std::string SimulationStrates(int16_t ModeInference, const std::vector<StratePoisson>& prises, int32_t tirages,
-                              double alpha, int16_t couverture, AvisCalcul& avis, const Avancement& avancement = {});
+// exact computation asks to tell goes to avis; the status is the
+// simulation's, whose failure leaves its report out.
+RapportSimulation SimulationStrates(int16_t ModeInference, const std::vector<StratePoisson>& prises,
+                                    int32_t tirages, double alpha, int16_t couverture, AvisCalcul& avis,
+                                    const Avancement& avancement = {});

@@ -31,14 +31,10 @@ MomentsTraces Moments(const DistributionTracee& t, int16_t decimales) {
   return {s.moyenne, s.variance};
 }
 
-// The range with its median; lower and upper keep what they held on a failure.
-int16_t Etendue(const DistributionTracee& t, const MomentsTraces& m, double inf, double sup, double& lower,
-                double& upper, double& mediane) {
-  int16_t drapeauMoyenne = m.Moyenne.statut, drapeauMediane = 0, f1 = 0, f3 = 0;
-  double marque = 0, q1 = 0, q3 = 0;
-  return CalculeBornesEtQuartiles(t.Code, "", 1, t.Composantes(), t.TransPosition, t.TransEchelle, lower, upper, 0, 0,
-                                  0, 0, 0, inf, sup, drapeauMoyenne, m.Variance.statut, m.Moyenne.valeur,
-                                  m.Variance.valeur, kPrecisionEtendue, marque, mediane, drapeauMediane, q1, f1, q3, f3);
+EtendueLoi Etendue(const DistributionTracee& t, const MomentsTraces& m, double inf, double sup) {
+  return CalculeBornesEtQuartiles({.code = t.Code, .composantes = t.Composantes(), .transPosition = t.TransPosition,
+                                   .transEchelle = t.TransEchelle, .O = inf, .P = sup},
+                                  m.Moyenne, m.Variance, kPrecisionEtendue);
 }
 
 double Mediane(const DistributionTracee& t) {
@@ -108,10 +104,11 @@ bool PlagePrincipale(int j, bool Correlation, int16_t Decimales, DistributionsEf
     p.BorneSup[q] = p.BorneSup[j];
   }
   c.MomentsFinale = Moments(c.Finale, Decimales);
-  double mediane = 0;
-  if (Etendue(c.Finale, c.MomentsFinale, p.BorneInf[j], p.BorneSup[j], p.AbscisseMin[j], p.AbscisseMax[j],
-              mediane) != 0)
-    return false;
+  const EtendueLoi etendue = Etendue(c.Finale, c.MomentsFinale, p.BorneInf[j], p.BorneSup[j]);
+  if (etendue.Echoue()) return false;
+  p.AbscisseMin[j] = etendue.lower;
+  p.AbscisseMax[j] = etendue.upper;
+  const double mediane = etendue.median.valeur;
   switch (j) {
     case 1:
       if (d.DimensionEffet > 1) d.ValeurCentrale(1) = ValeurMarquee(mediane);
@@ -133,9 +130,10 @@ bool PlageSecondeEtSuperposition(int j, bool AvecSecondeImage, const Superpositi
     c.Seconde = Derivee(j, c.Finale);
     c.MomentsSeconde = Moments(c.Seconde, Decimales);
     const double inf = j == 1 ? p.BorneInf[4] : p.BorneInf[3], sup = j == 1 ? p.BorneSup[4] : p.BorneSup[3];
-    double mediane = 0;
-    if (Etendue(c.Seconde, c.MomentsSeconde, inf, sup, p.AbscisseMin[q], p.AbscisseMax[q], mediane) != 0)
-      return false;
+    const EtendueLoi etendue = Etendue(c.Seconde, c.MomentsSeconde, inf, sup);
+    if (etendue.Echoue()) return false;
+    p.AbscisseMin[q] = etendue.lower;
+    p.AbscisseMax[q] = etendue.upper;
     AjusteBornesZero(p.AbscisseMin[j], p.AbscisseMax[j]);
     if (d.DistributionsFinales(j).P[1] > 1) {
       p.AbscisseMin[j] = PlusPetit(p.AbscisseMin[j], p.AbscisseMin[q]);
@@ -157,7 +155,6 @@ bool PlageSecondeEtSuperposition(int j, bool AvecSecondeImage, const Superpositi
   // lo and hi at the current bounds, which widen nothing.
   double& L = p.AbscisseMin[j];
   double& U = p.AbscisseMax[j];
-  double mediane = 0;
   if (s.Fiducio) {
     Descripteur f = d.DistributionsFiducio(j);
     f.Poids = 1;
@@ -167,16 +164,16 @@ bool PlageSecondeEtSuperposition(int j, bool AvecSecondeImage, const Superpositi
     const bool propres = j == 1;
     const DistributionTracee t =
         Tableaux(d.CodesFiducio(j), f, propres ? 0 : f.P[6], propres ? 1 : f.P[7]);
-    double lo = L, hi = U;
-    Etendue(t, Moments(t, Decimales), p.BorneInf[j], p.BorneSup[j], lo, hi, mediane);
+    const EtendueLoi e = Etendue(t, Moments(t, Decimales), p.BorneInf[j], p.BorneSup[j]);
+    const double lo = e.Echoue() ? L : e.lower, hi = e.Echoue() ? U : e.upper;
     L = PlusPetit(L, lo);
     U = PlusGrand(U, hi);
   }
   if (s.Initiale) {
     const Descripteur& i = d.DistributionsInitiales(j);
     const DistributionTracee t = Tableaux(d.CodesInitiales[j], i);
-    double lo = L, hi = U;
-    Etendue(t, Moments(t, Decimales), p.BorneInf[j], p.BorneSup[j], lo, hi, mediane);
+    const EtendueLoi e = Etendue(t, Moments(t, Decimales), p.BorneInf[j], p.BorneSup[j]);
+    const double lo = e.Echoue() ? L : e.lower, hi = e.Echoue() ? U : e.upper;
     // At most one range width further on each side.
     L = PlusPetit(L, PlusGrand(lo, 2 * L - U));
     U = PlusGrand(U, PlusPetit(hi, 2 * U - L));

@@ -376,27 +376,29 @@ class Calcul {
     }
   }
 
-  bool Bornes(const LoiMelange& l, double& bas, double& haut, double& marque) {
-    int16_t fm = r_.moyenne.statut, fmed = 0, f1 = 0, f3 = 0;
-    double med = 0, q1 = 0, q3 = 0;
-    return CalculeBornesEtQuartiles(l.Code, "", 0, l.Composantes(), 0, 1, bas, haut, 0, 0, 0, r_.supportMin,
-                                    r_.supportMax, r_.supportMin, r_.supportMax, fm, r_.variance.statut,
-                                    r_.moyenne.valeur, r_.variance.valeur, precision_, marque, med, fmed, q1, f1, q3, f3) == 0;
+  EtendueLoi Bornes(const LoiMelange& l) {
+    return CalculeBornesEtQuartiles(
+        {.code = l.Code, .composantes = l.Composantes(), .paramTransfo = 0, .D = r_.supportMin, .E = r_.supportMax,
+         .O = r_.supportMin, .P = r_.supportMax},
+        r_.moyenne, r_.variance, precision_);
   }
 
   void Etendue() {
     if (C_ == 1) {
-      Bornes(r_.resume, r_.AbscisseMin, r_.AbscisseMax, r_.marque);
+      // A failed range keeps the ends and the mark the curve had.
+      const EtendueLoi e = Bornes(r_.resume);
+      if (!e.Echoue()) r_.AbscisseMin = e.lower, r_.AbscisseMax = e.upper;
+      if (e.marked) r_.marque = *e.marked;
       return;
     }
     r_.AbscisseMin = 1e100;
     r_.AbscisseMax = 0;
     for (int c = 1; c <= C_; ++c) {
-      double bas = 0, haut = 0, marque = 0;
-      if (!Bornes(r_.courbes[size_t(c - 1)], bas, haut, marque)) continue;
-      r_.AbscisseMin = PlusPetit(r_.AbscisseMin, bas);
-      r_.AbscisseMax = PlusGrand(r_.AbscisseMax, haut);
-      if (c == 2) r_.marque = marque;
+      const EtendueLoi e = Bornes(r_.courbes[size_t(c - 1)]);
+      if (e.Echoue()) continue;
+      r_.AbscisseMin = PlusPetit(r_.AbscisseMin, e.lower);
+      r_.AbscisseMax = PlusGrand(r_.AbscisseMax, e.upper);
+      if (c == 2) r_.marque = e.marked.value_or(0);
     }
   }
 

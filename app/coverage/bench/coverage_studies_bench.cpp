@@ -45,7 +45,7 @@ void StrataSimulation(benchmark::State& state) {
   const std::vector<StratePoisson> un{{0.175, 20, 0, 0}};
   for (auto _ : state) {
     AvisCalcul avis;
-    const std::string t = SimulationStrates(3, un, 100000, 0.025, 0, avis);
+    const std::string t = SimulationStrates(3, un, 100000, 0.025, 0, avis).texte;
     benchmark::DoNotOptimize(t);
   }
 }

@@ -90,7 +90,7 @@ class PoissonStrataSimulation : public ::testing::Test {
 TEST_F(PoissonStrataSimulation, OneStratumGivesTheExactThenTheSimulatedRates) {
   const std::vector<StratePoisson> un{{0.175, 20, 0, 0}};
   AvisCalcul avis;
-  const std::string erreur = SimulationStrates(3, un, 100000, 0.025, 0, avis);
+  const std::string erreur = SimulationStrates(3, un, 100000, 0.025, 0, avis).texte;
   const size_t fin = erreur.find("0.0569 | 0.0267 - 0.0302\r\n\r\nSimulation");
   ASSERT_NE(fin, std::string::npos) << erreur;
   EXPECT_EQ(erreur.rfind("Calcul exact : Intervalle de confiance 0.95\r\n", 0), 0u);
@@ -100,29 +100,35 @@ TEST_F(PoissonStrataSimulation, OneStratumGivesTheExactThenTheSimulatedRates) {
   EXPECT_NEAR(t[1], 0.0267389, 0.003);
   EXPECT_NEAR(t[2], 0.0301974, 0.003);
   // Mode 0 (before any click) is lambda1 as well.
-  EXPECT_NE(SimulationStrates(0, un, 1000, 0.025, 0, avis).find("0.0569 | 0.0267 - 0.0302"), std::string::npos);
+  EXPECT_NE(SimulationStrates(0, un, 1000, 0.025, 0, avis).texte.find("0.0569 | 0.0267 - 0.0302"), std::string::npos);
 
-  const std::vector<double> c = Taux(Lignes(SimulationStrates(3, un, 100000, 0.025, -1, avis)).back());
+  const std::vector<double> c = Taux(Lignes(SimulationStrates(3, un, 100000, 0.025, -1, avis).texte).back());
   EXPECT_NEAR(c[0], 1 - 0.0569363, 0.003);
   EXPECT_NEAR(c[1], 1 - 0.0267389, 0.003);
   EXPECT_NEAR(c[2], 1 - 0.0301974, 0.003);
 
   // lambda2 reads the second group.
   const std::vector<StratePoisson> deuxieme{{0, 0, 0.175, 20}};
-  EXPECT_NE(SimulationStrates(4, deuxieme, 1000, 0.025, 0, avis).find("0.0569 | 0.0267 - 0.0302"), std::string::npos);
+  EXPECT_NE(SimulationStrates(4, deuxieme, 1000, 0.025, 0, avis).texte.find("0.0569 | 0.0267 - 0.0302"),
+            std::string::npos);
   EXPECT_TRUE(avis.empty());
 }
 
 TEST_F(PoissonStrataSimulation, SeveralStrataTheRatioAndNone) {
   const std::vector<StratePoisson> deux{{0.175, 20, 0.1, 30}, {0.2, 10, 0.3, 10}};
   AvisCalcul avis;
-  const std::string s = SimulationStrates(3, deux, 1000, 0.025, 0, avis);
+  const std::string s = SimulationStrates(3, deux, 1000, 0.025, 0, avis).texte;
   EXPECT_EQ(s.rfind("\r\nSimulation : Intervalle de confiance 0.95\r\n2 strates\r\n", 0), 0u) << s;
-  const std::string r = SimulationStrates(5, deux, 1000, 0.025, 0, avis);
+  const std::string r = SimulationStrates(5, deux, 1000, 0.025, 0, avis).texte;
   EXPECT_EQ(r.rfind("Simulation : Intervalle de confiance 0.95\r\n", 0), 0u) << r;
-  EXPECT_EQ(SimulationStrates(5, {{0.175, 20, 0.1, 30}}, 1000, 0.025, 0, avis).rfind("Simulation", 0), 0u);
-  EXPECT_EQ(SimulationStrates(3, {}, 1000, 0.025, 0, avis), "");
-  EXPECT_EQ(SimulationStrates(5, {}, 1000, 0.025, 0, avis), "");
+  EXPECT_EQ(SimulationStrates(5, {{0.175, 20, 0.1, 30}}, 1000, 0.025, 0, avis).texte.rfind("Simulation", 0), 0u);
+  EXPECT_EQ(SimulationStrates(3, {}, 1000, 0.025, 0, avis).texte, "");
+  EXPECT_EQ(SimulationStrates(5, {}, 1000, 0.025, 0, avis).texte, "");
+  // A group without a count fails the simulation: its status says so, the
+  // window tells it, and no simulated report follows.
+  const RapportSimulation echec = SimulationStrates(5, {{0.175, 20, 0.1, 0}}, 1000, 0.025, 0, avis);
+  EXPECT_EQ(echec.statut, statut_loi::Echec);
+  EXPECT_EQ(echec.texte, "");
 }
 
 }  // namespace

@@ -408,13 +408,14 @@ void PoissonStrate::dessinecourbe() {
       const std::vector<double> W{0, 1}, A{0, loi.a}, B{0, loi.b}, Z{0, 0}, S{0, loi.echelle};
       SortiesMoments m;
       MomentsMelange(loi.code, "", 0, {W, A, B, Z, Z, Z, Z, S}, 0, 1, d, m);
-      double bas = 0, haut = 0, marque = 0, med = 0, q1 = 0, q3 = 0;
-      int16_t fm = m.moyenne.statut, fmed = 0, f1 = 0, f3 = 0;
-      CalculeBornesEtQuartiles(loi.code, "", 0, {W, A, B, Z, Z, Z, Z, S}, 0, 1, bas, haut, 0, 0, 0, 0, kSupportMax, 0,
-                               kSupportMax, fm, m.variance.statut, m.moyenne.valeur, m.variance.valeur, kPrecision,
-                               marque, med, fmed, q1, f1, q3, f3);
-      AbscisseMin = bas;
-      AbscisseMax = haut;
+      const EtendueLoi etendue = CalculeBornesEtQuartiles(
+          {.code = loi.code, .composantes = {W, A, B, Z, Z, Z, Z, S}, .paramTransfo = 0, .E = kSupportMax, .O = 0,
+           .P = kSupportMax},
+          m.moyenne, m.variance, kPrecision);
+      // A failed range gives no ends: the curve is asked over [0, 0].
+      AbscisseMin = etendue.Echoue() ? 0 : etendue.lower;
+      AbscisseMax = etendue.Echoue() ? 0 : etendue.upper;
+      const double marque = etendue.marked.value_or(0);
       const bool moyenne = m.moyenne.statut == statut_loi::Succes, variance = m.variance.statut == statut_loi::Succes;
       Moy.SetCaption(moyenne ? FormateNombre(m.moyenne.valeur, d) : "");
       Moy.SetTag(moyenne ? FormateNombreLibre(m.moyenne.valeur) : "");
@@ -492,7 +493,11 @@ void PoissonStrate::BoutonSimuler_Click() {
     // The hourglass while the study runs, the arrow back before its notices.
     tk::SetMousePointer(tk::vbHourglass);
     try {
-      texte = SimulationStrates(ModeInference, prises, int32_t(n), alpha, couverture, avis, suivi.Fonction());
+      const RapportSimulation r =
+          SimulationStrates(ModeInference, prises, int32_t(n), alpha, couverture, avis, suivi.Fonction());
+      texte = r.texte;
+      // The simulation ran before the exact computation: its failure is told first.
+      if (r.Echoue()) avis.insert(avis.begin(), Avis::Numero(2, 2));
     } catch (...) {
       tk::SetMousePointer(tk::vbDefault);
       throw;

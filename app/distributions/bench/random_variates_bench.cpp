@@ -27,7 +27,7 @@ void Debit(benchmark::State& state, F f) {
 void Uniforme(benchmark::State& s) { Debit(s, [](int32_t& seed, int16_t&) { return TireUniforme(seed); }); }
 void Normale(benchmark::State& s) { Debit(s, [](int32_t& seed, int16_t&) { return TireNormale(seed); }); }
 void Gamma(benchmark::State& s) {
-  Debit(s, [](int32_t& seed, int16_t& err) { return TireGamma(2.5, seed, err); });
+  Debit(s, [](int32_t& seed, int16_t& err) { return ValeurEtStatut(TireGamma(2.5, seed), err); });
 }
 void Beta(benchmark::State& s) {
   Debit(s, [](int32_t& seed, int16_t& err) { return TireBeta(2, 3, seed, err); });

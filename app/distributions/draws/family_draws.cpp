@@ -8,16 +8,25 @@
 #include "app/distributions/families/draw_rows.h"
 #include "app/platform/runtime/checked_math.h"
 
-double TireVariableFamille(const std::string& code, double (&P)[8], const std::vector<double>& param1,
-                           int32_t& seed, int16_t& err) {
+ResultatLoi TireVariableFamille(const std::string& code, double (&P)[8], const std::vector<double>& param1,
+                                int32_t& seed) {
   const Famille* famille = TrouveFamille(code);
   // "BetMB", the continuous and fiducial forms of the discrete laws and every
   // code beginning with "1" have no draw here.
-  if (!famille || !famille->tirage) throw TirageRefuse();
+  if (!famille || !famille->tirage) return {0, statut_loi::Refus};
   // Parameters the law does not have fail as its distribution function fails.
-  if (!ComposanteAdmise(*famille, P[1], P[2], P[3], P[4], P[5], P[6], P[7])) vb::Raise(vb::err::InvalidArgument);
-  TirageFamille t{P, param1, seed, err};
-  return vb::Checked(famille->tirage(t));
+  if (!ComposanteAdmise(*famille, P[1], P[2], P[3], P[4], P[5], P[6], P[7])) return {0, statut_loi::Echec};
+  TirageFamille t{P, param1, seed};
+  try {
+    const double v = vb::Checked(famille->tirage(t));
+    return {v, t.err};
+  } catch (const TirageRefuse&) {
+    return {0, statut_loi::Refus};
+  } catch (const TirageAbandonne&) {
+    return {-1, statut_loi::Echec};
+  } catch (const std::exception&) {
+    return {0, statut_loi::Echec};
+  }
 }
 
 ResultatLoi TireDiscretParCode(const std::string& code, double par1, double par2, double par3, double par4,

@@ -11,10 +11,12 @@
 #include "app/distributions/families/draw_rows.h"
 
 // P holds the component's copies P1 to P7 at 1 to 7 (a row may change them);
-// param1 is the whole first parameter array (the data of "EL"). Throws
-// TirageRefuse, TirageAbandonne, or a run-time error for its caller's trap.
-double TireVariableFamille(const std::string& code, double (&P)[8], const std::vector<double>& param1,
-                           int32_t& seed, int16_t& err);
+// param1 is the whole first parameter array (the data of "EL"). The status is
+// the flag the row left; a code or parameters without a draw give 0 with
+// Refus, an acceptance loop that gave up -1 with Echec, parameters the law
+// does not have or a run-time error 0 with Echec.
+ResultatLoi TireVariableFamille(const std::string& code, double (&P)[8], const std::vector<double>& param1,
+                                int32_t& seed);
 
 // The deviate of an integer-valued code, the draw of its record (a whole
 // number, or s + k for the laws in trials at a fractional count s), with the flag

@@ -18,25 +18,16 @@ namespace {
 
 struct EchecEtendue {};
 
-struct Loi {
-  const std::string& code;
-  const std::string& transfo;
-  double r;
-  const ComposantesLoi& composantes;
-  double cTrans, dTrans;
-  int16_t CTronc;
-  double ProbaD, ProbaDE, D, E;
-};
-
 // The wide integer laws: lower and upper searched on mean ± k sd.
-void EtendueEntiere(const Loi& loi, double O, double P, double mean, double sd, double precision, double& lower,
+void EtendueEntiere(const LoiEtendue& loi, double O, double P, double mean, double sd, double precision, double& lower,
                     double& upper) {
   const LoiParCode resolue = TrouveLoi(loi.code);
   // A failed F has no value to step on, at either end: the search fails.
   auto F = [&](double x) {
     int32_t pas = 0;
     const ResultatLoi f = CalculeRepartition(resolue, pas, loi.code, "", 1, loi.CTronc, loi.ProbaD, loi.ProbaDE,
-                                             loi.D, loi.E, x, 0, loi.composantes, loi.cTrans, loi.dTrans, precision);
+                                             loi.D, loi.E, x, 0, loi.composantes, loi.transPosition, loi.transEchelle,
+                                             precision);
     if (f.Echoue()) throw EchecEtendue{};
     return f.valeur;
   };
@@ -95,15 +86,15 @@ void EtendueEntiere(const Loi& loi, double O, double P, double mean, double sd, 
 }
 
 // The share of the law between lower and upper, or NaN when F fails there.
-double MasseEntre(const Loi& loi, int32_t pas, double lower, double upper, double precision) {
+double MasseEntre(const LoiEtendue& loi, int32_t pas, double lower, double upper, double precision) {
   const LoiParCode resolue = TrouveLoi(loi.code);
   double F[2] = {0, 0};
   const double x[2] = {lower, upper};
   for (int i = 0; i < 2; ++i) {
     int32_t n = pas;
-    const ResultatLoi r = CalculeRepartition(resolue, n, loi.code, loi.transfo, loi.r, loi.CTronc, loi.ProbaD,
-                                             loi.ProbaDE, loi.D, loi.E, x[i], 0, loi.composantes, loi.cTrans,
-                                             loi.dTrans, precision);
+    const ResultatLoi r = CalculeRepartition(resolue, n, loi.code, loi.transfo, loi.paramTransfo, loi.CTronc,
+                                             loi.ProbaD, loi.ProbaDE, loi.D, loi.E, x[i], 0, loi.composantes,
+                                             loi.transPosition, loi.transEchelle, precision);
     if (r.Echoue()) return std::nan("");
     F[i] = r.valeur;
   }
@@ -112,26 +103,31 @@ double MasseEntre(const Loi& loi, int32_t pas, double lower, double upper, doubl
 
 }  // namespace
 
-int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string& Transfo, double r,
-                                 const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
-                                 double& lower, double& upper, int16_t CTronc, double ProbaD, double ProbaDE, double D,
-                                 double E, double O, double P, int16_t& meanFlag, int16_t varianceFlag, double mean,
-                                 double variance, double Precision, double& marked, double& median, int16_t& medianFlag,
-                                 double& q1, int16_t& q1Flag, double& q3, int16_t& q3Flag) {
-  const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
-  const Famille* donnee = TrouveEnregistrement(TdisDonne);
-  if (donnee && donnee->etendue.valeursDonnees) {
+EtendueLoi CalculeBornesEtQuartiles(const LoiEtendue& donnee, ResultatLoi moyenne, ResultatLoi variance,
+                                    double Precision) {
+  const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = donnee.composantes;
+  const std::string& Transfo = donnee.transfo;
+  const double O = donnee.O, P = donnee.P, mean = moyenne.valeur, var = variance.valeur;
+  const int16_t varianceFlag = variance.statut;
+  // The median that the draws give writes its flag over the mean's.
+  int16_t meanFlag = moyenne.statut;
+  EtendueLoi e;
+  double& lower = e.lower;
+  double& upper = e.upper;
+  const Famille* enregistrement = TrouveEnregistrement(donnee.code);
+  if (enregistrement && enregistrement->etendue.valeursDonnees) {
     lower = O;
     upper = P;
-    return 0;
+    e.statut = statut_loi::Succes;
+    return e;
   }
-  const double lowerAvant = lower, upperAvant = upper;
   try {
-    const std::string Tdis = donnee && !donnee->etendue.code.empty() ? std::string(donnee->etendue.code) : TdisDonne;
-    const Famille* famille = Tdis == TdisDonne ? donnee : TrouveEnregistrement(Tdis);
+    LoiEtendue loi = donnee;
+    if (enregistrement && !enregistrement->etendue.code.empty()) loi.code = enregistrement->etendue.code;
+    const std::string& Tdis = loi.code;
+    const Famille* famille = Tdis == donnee.code ? enregistrement : TrouveEnregistrement(Tdis);
     const ReglesEtendue regles = famille ? famille->etendue : ReglesEtendue{};
-    const Loi loi{Tdis, Transfo, r, Composantes, TransPosition, TransEchelle, CTronc, ProbaD, ProbaDE, D, E};
-    const double sd = variance > 0 ? std::sqrt(variance) : 0;
+    const double sd = var > 0 ? std::sqrt(var) : 0;
     const bool entier = famille && famille->entiere;
     bool basDeplace = false, hautDeplace = false, tirageUtilisable = false, casBeta = false;
     bool repliBas = false, repliHaut = false;
@@ -139,8 +135,8 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
     int16_t e2b = 0, e1b = 0;
 
     if (entier) {
-      marked = median = mean;
-      if (CTronc != 0) marked = 1e300;
+      e.marked = e.median.valeur = mean;
+      if (loi.CTronc != 0) e.marked = 1e300;
       const bool large = P - O > 50 && (!regles.largeSelonP2 || Param2.at(1) > 30);
       if (regles.autourDuPoint) {
         lower = O - 1;
@@ -153,33 +149,33 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
       }
     } else {
       int32_t pas = regles.quantileIntegre ? 400 : 0;
-      auto Q = [&](double p, double precision, int16_t& err) {
-        return ValeurEtStatut(CalculeQuantile(pas, Tdis, 0, Transfo, r, CTronc, ProbaD, ProbaDE, D, E, p, Composantes,
-                                              TransPosition, TransEchelle, precision),
-                              err);
+      auto Q = [&](double p, double precision) {
+        return CalculeQuantile(pas, Tdis, 0, Transfo, loi.paramTransfo, loi.CTronc, loi.ProbaD, loi.ProbaDE, loi.D,
+                               loi.E, p, loi.composantes, loi.transPosition, loi.transEchelle, precision);
       };
+      auto Qf = [&](double p, double precision, int16_t& err) { return ValeurEtStatut(Q(p, precision), err); };
       const bool fini = std::abs(P - O) < 1e100;
       const double delta = std::abs(P - O) / 10000;
       if (regles.formeNulle && (Param1.at(1) == 0 || Param2.at(1) == 0)) {
         casBeta = true;
         lower = Position.at(1);
         upper = Position.at(1) + Echelle.at(1);
-        marked = Position.at(1) - 1;
+        e.marked = Position.at(1) - 1;
       } else {
         int16_t e1 = 0, e2 = 0;
         if (regles.zeroSansNonCentre && NonCentre.at(1) == 0 && Transfo.empty()) {
           lower = 0;
         } else {
-          lower = Q(0.005, 1e-5, e1);
-          q01 = Q(0.01, 1e-5, e1b);
+          lower = Qf(0.005, 1e-5, e1);
+          q01 = Qf(0.01, 1e-5, e1b);
           if (e1 < 0 && e1b == 0) lower = q01;
           if (fini && std::abs(lower - O) < delta) {
             lower = q01;
             basDeplace = true;
           }
         }
-        upper = Q(0.995, 1e-5, e2);
-        q99 = Q(0.99, 1e-5, e2b);
+        upper = Qf(0.995, 1e-5, e2);
+        q99 = Qf(0.99, 1e-5, e2b);
         if (e2 < 0 && e2b == 0) upper = q99;
         if (fini && std::abs(upper - P) < delta) {
           upper = q99;
@@ -192,13 +188,14 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
           double moyenneTirage = 0, ecartTirage = 0;
           int16_t arret = 0;
           std::string liste;
-          const StatutLoi tirage = TireEchantillon(EffectifsTirages, Tdis, Transfo, r, Composantes, TransPosition,
-                                                   TransEchelle, 0, 0, D, E, n, 200, kNomTirageEtendue, O, P,
-                                                   moyenneTirage, ecartTirage, arret, liste);
+          const StatutLoi tirage = TireEchantillon(EffectifsTirages, Tdis, Transfo, loi.paramTransfo,
+                                                   loi.composantes, loi.transPosition, loi.transEchelle, 0, 0, loi.D,
+                                                   loi.E, n, 200, kNomTirageEtendue, O, P, moyenneTirage, ecartTirage,
+                                                   arret, liste);
           tirageUtilisable = arret == 0 && tirage.statut == statut_loi::Succes;
           const double pq = regles.queueTirage;
           const bool moments = meanFlag == 0 && varianceFlag == 0;
-          const bool ecart = meanFlag >= 0 && varianceFlag >= 0 && variance > 0;
+          const bool ecart = meanFlag >= 0 && varianceFlag >= 0 && var > 0;
           if (repliBas) {
             if (tirageUtilisable) {
               e1b = 0;
@@ -223,20 +220,20 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
           }
         }
       }
-      median = Q(0.5, 1e-8, medianFlag);
-      if (medianFlag < 0 && e1b >= 0 && e2b >= 0) median = Q(0.5, 1e-5, medianFlag);
-      if (medianFlag != 0 && tirageUtilisable) {
+      e.median = Q(0.5, 1e-8);
+      if (e.median.statut < 0 && e1b >= 0 && e2b >= 0) e.median = Q(0.5, 1e-5);
+      if (e.median.statut != 0 && tirageUtilisable) {
         meanFlag = 0;
-        median = QuantileTirages(0.5, kNomTirageEtendue, meanFlag);
-        medianFlag = meanFlag;
+        e.median.valeur = QuantileTirages(0.5, kNomTirageEtendue, meanFlag);
+        e.median.statut = meanFlag;
       }
-      if (medianFlag == 0) marked = median;
-      q1 = Q(0.25, 1e-8, q1Flag);
-      q3 = Q(0.75, 1e-8, q3Flag);
-      if ((Transfo == "X=log(|V|)" || Transfo == "X=1/V") && lower == 0) lower = TransEchelle / 100;
+      if (e.median.statut == 0) e.marked = e.median.valeur;
+      e.q1 = Q(0.25, 1e-8);
+      e.q3 = Q(0.75, 1e-8);
+      if ((Transfo == "X=log(|V|)" || Transfo == "X=1/V") && lower == 0) lower = loi.transEchelle / 100;
       if (!hautDeplace && e2b < 0) {
-        if (meanFlag >= 0 && varianceFlag >= 0 && variance > 0) upper = std::min(P, mean + 4 * sd);
-        else upper = P > 1e100 ? TransEchelle * 100 : P;
+        if (meanFlag >= 0 && varianceFlag >= 0 && var > 0) upper = std::min(P, mean + 4 * sd);
+        else upper = P > 1e100 ? loi.transEchelle * 100 : P;
       }
     }
 
@@ -259,23 +256,19 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
     // beyond the doubles drew a flat line there, reported as its curve).
     if (!entier && !casBeta && !tirageUtilisable && (repliBas || repliHaut)) {
       const double masse = MasseEntre(loi, regles.quantileIntegre ? 400 : 0, lower, upper, Precision);
-      if (masse < 0.5) {
-        lower = lowerAvant;
-        upper = upperAvant;
-        return -1;
-      }
+      if (masse < 0.5) return e;
     }
-    return 0;
+    e.statut = statut_loi::Succes;
+    return e;
   } catch (const EchecEtendue&) {
+    // A failed distribution function in the integer search: the fallback below.
   } catch (const std::exception&) {
+    // Any run-time error of the search takes the same fallback.
   }
   if (O > 1e-10 && P < 1e10) {
     lower = O;
     upper = P;
-    return 0;
+    e.statut = statut_loi::Succes;
   }
-  // The searches write the ends as they go: a failure gives back what they held.
-  lower = lowerAvant;
-  upper = upperAvant;
-  return -1;
+  return e;
 }

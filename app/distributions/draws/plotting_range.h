@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/distributions/codes/law_result.h"
 #include "app/distributions/evaluation/law_components.h"
 
 // The sample that the range falls back on when the quantiles fail.
@@ -13,14 +15,34 @@ inline const std::string kNomTirageEtendue = "tempo";
 // Its class counts, which nothing reads.
 extern std::vector<double> EffectifsTirages;
 
-// 0 when the range was found, -1 when it failed (lower and upper then keep
-// what they held). O and P are the support bounds (±1e308 and beyond for
-// infinity), the mean and variance with their flags come from the moments.
-// Integer-valued codes mark the mean and give it as the median; continuous
-// codes mark the median and give the quartiles with their flags.
-int16_t CalculeBornesEtQuartiles(const std::string& Tdis, const std::string& Transfo, double ValTransPuissance,
-                                 const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
-                                 double& lower, double& upper, int16_t CTronc, double ProbaD, double ProbaDE, double D,
-                                 double E, double O, double P, int16_t& meanFlag, int16_t varianceFlag, double mean,
-                                 double variance, double Precision, double& marked, double& median, int16_t& medianFlag,
-                                 double& q1, int16_t& q1Flag, double& q3, int16_t& q3Flag);
+// The law whose range is sought, as its caller describes it, with its support
+// [O, P] (±1e308 and beyond for infinity).
+struct LoiEtendue {
+  std::string code;
+  ComposantesLoi composantes;
+  std::string transfo = "";
+  double paramTransfo = 1;
+  double transPosition = 0, transEchelle = 1;
+  int16_t CTronc = 0;
+  double ProbaD = 0, ProbaDE = 0, D = 0, E = 0;
+  double O = 0, P = 0;
+};
+
+// Succes when the range was found, else Echec, and then lower and upper carry
+// no value. Integer-valued codes mark the mean (1e300, no mark, when
+// truncated) and give it as the median with no status of its own; continuous
+// codes mark the median once found and give the quartiles. The median, the
+// quartiles and the mark keep what the search reached when it failed.
+struct EtendueLoi {
+  int16_t statut = statut_loi::Echec;
+  double lower = 0, upper = 0;
+  std::optional<double> marked;
+  ResultatLoi median{0, statut_loi::Echec}, q1{0, statut_loi::Echec}, q3{0, statut_loi::Echec};
+
+  [[nodiscard]] constexpr bool Echoue() const { return statut < 0; }
+};
+
+// The mean and variance with their statuses come from the moments; Precision
+// is that of the distribution functions of the integer-valued search.
+EtendueLoi CalculeBornesEtQuartiles(const LoiEtendue& loi, ResultatLoi moyenne, ResultatLoi variance,
+                                    double Precision);

@@ -73,18 +73,17 @@ void Suit(const Avancement& avancement, int32_t i, int32_t D) {
 
 // Runs the simulation; F gives the posterior probability at the true value
 // for one data set, a failed distribution function ending the call with
-// message 2 for the window.
+// Echec, as a failed draw or a run-time error does.
 template <class Simule>
-std::string Execute(AvisCalcul& avis, Simule&& simule) {
+RapportSimulation Execute(Simule&& simule) {
   try {
-    return simule();
+    return {simule()};
   } catch (const ArretSimulation&) {
     return {};
   } catch (const EchecSimulation&) {
   } catch (const std::exception&) {
   }
-  avis.push_back(Avis::Numero(2, 2));
-  return {};
+  return {{}, statut_loi::Echec};
 }
 
 void Classe(double F, double a, double& inferieur, double& superieur) {
@@ -94,11 +93,11 @@ void Classe(double F, double a, double& inferieur, double& superieur) {
 
 }  // namespace
 
-std::string SimuleCouvertureRapportPoisson(int16_t K, const std::vector<double>& size1,
-                                           const std::vector<double>& size2, const std::vector<double>& rate1,
-                                           const std::vector<double>& rate2, double alpha, int16_t coverage,
-                                           int32_t D, AvisCalcul& avis, const Avancement& avancement) {
-  return Execute(avis, [&] {
+RapportSimulation SimuleCouvertureRapportPoisson(int16_t K, const std::vector<double>& size1,
+                                                 const std::vector<double>& size2, const std::vector<double>& rate1,
+                                                 const std::vector<double>& rate2, double alpha, int16_t coverage,
+                                                 int32_t D, const Avancement& avancement) {
+  return Execute([&] {
     int32_t seed = GraineHorloge();
     const double a = alpha * 0.5;
     if (K < 1 || D < 1) throw EchecSimulation{};
@@ -127,10 +126,10 @@ std::string SimuleCouvertureRapportPoisson(int16_t K, const std::vector<double>&
   });
 }
 
-std::string SimuleCouverturePoisson(int16_t K, const std::vector<double>& size, const std::vector<double>& rate,
-                                    double alpha, int16_t coverage, int32_t D, AvisCalcul& avis,
-                                    const Avancement& avancement) {
-  return Execute(avis, [&] {
+RapportSimulation SimuleCouverturePoisson(int16_t K, const std::vector<double>& size, const std::vector<double>& rate,
+                                          double alpha, int16_t coverage, int32_t D,
+                                          const Avancement& avancement) {
+  return Execute([&] {
     int32_t seed = GraineHorloge();
     const double a = alpha * 0.5;
     if (K < 1 || D < 1) throw EchecSimulation{};

@@ -220,11 +220,11 @@ StatutLoi TireEchantillon(std::vector<double>& counts, const std::string& Tdis, 
       return vb::Checked(v.valeur * TransEchelle + TransPosition);
     };
     auto tireEntier = [&](size_t j) {
-      if (Tdis.rfind("1BB", 0) == 0)
-        return TireBetaBinomialeParCode(Tdis, Param1[j], Param2[j], Param3[j], Param4[j], NonCentre[j], Position[j],
-                                        Echelle[j], seed, err);
-      const ResultatLoi k = TireDiscretParCode(Tdis, Param1[j], Param2[j], Param3[j], Param4[j], NonCentre[j],
-                                               Position[j], Echelle[j], seed);
+      const ResultatLoi k = Tdis.rfind("1BB", 0) == 0
+                                ? TireBetaBinomialeParCode(Tdis, Param1[j], Param2[j], Param3[j], Param4[j],
+                                                           NonCentre[j], Position[j], Echelle[j], seed)
+                                : TireDiscretParCode(Tdis, Param1[j], Param2[j], Param3[j], Param4[j], NonCentre[j],
+                                                     Position[j], Echelle[j], seed);
       err = StatutCommun(err, k.statut);
       return k.valeur;
     };

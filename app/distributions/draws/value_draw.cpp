@@ -54,23 +54,20 @@ ResultatLoi TireValeurDistribution(int16_t /*firstCall*/, std::string code, cons
                                    double P3, double P4, double P5, double P6, double P7, int16_t /*lowerOn*/,
                                    int16_t /*upperOn*/, double /*lower*/, double /*upper*/,
                                    const std::vector<double>& param1, int32_t& seed) {
-  double value = 0;
-  int16_t err = statut_loi::Succes;
   double P[8] = {0, P1, P2, P3, P4, P5, P6, P7};
   try {
     if (const Famille* famille = TrouveFamille(code); famille && famille->versTirage)
       code = famille->versTirage(P);
-    const double V = TireVariableFamille(code, P, param1, seed, err);
-    double x = vb::Checked(P[6] + P[7] * V);
+    const ResultatLoi V = TireVariableFamille(code, P, param1, seed);
+    if (V.Echoue()) return V;
+    int16_t err = V.statut;
+    double x = vb::Checked(P[6] + P[7] * V.valeur);
     if (absolute != 0) x = std::abs(x);
-    value = vb::Checked(Transforme(Transfo, x, r, P[6], P[7], seed, err));
-  } catch (const TirageRefuse&) {
-    err = statut_loi::Refus;
-  } catch (const TirageAbandonne&) {
-    value = -1;
-    err = statut_loi::Echec;
+    const double value = vb::Checked(Transforme(Transfo, x, r, P[6], P[7], seed, err));
+    return {value, err};
   } catch (const std::exception&) {
-    err = statut_loi::Echec;
+    // The rewriting of the parameters, the location and scale or the
+    // transformation left the doubles.
+    return {0, statut_loi::Echec};
   }
-  return {value, err};
 }

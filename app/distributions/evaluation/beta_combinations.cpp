@@ -566,7 +566,7 @@ void Momentsbbd(const ParametresMoments& parametres, EtatMoments& L, const std::
   MomentsBeta(p3, p4, 1, F, fF);
   const double e[5] = {1, E[1], E[2], E[3], E[4]}, g[5] = {1, F[1], F[2], F[3], F[4]};
   for (int i = 1; i <= 4; ++i) {
-    if (fE[i] != 0 || fF[i] != 0) break;
+    if (fE[i] != statut_loi::Succes || fF[i] != statut_loi::Succes) break;
     double s = 0, binom = 1;
     for (int j = 0; j <= i; ++j) {
       s += binom * e[i - j] * g[j] * (j % 2 ? -1 : 1);

@@ -124,12 +124,12 @@ void MomentsR2M(const ParametresMoments& parametres, EtatMoments& L, const std::
   const double h1 = F2T(1, 1, (n + 1) / 2, rho2, f);
   if (f != 0) return;
   L.moyenne = vb::Checked(1 - vb::Divide(n - p, n - 1) * (1 - rho2) * h1);
-  L.f[1] = 0;
+  L.f[1] = statut_loi::Succes;
   const double h2 = F2T(2, 2, (n + 3) / 2, rho2, f);
   if (f != 0) return;
   L.variance = vb::Checked(vb::Divide((n - p) * (n - p + 2), n * n - 1) * (1 - rho2) * (1 - rho2) * h2 -
                            (L.moyenne - 1) * (L.moyenne - 1));
-  L.f[2] = 0;
+  L.f[2] = statut_loi::Succes;
 }
 
 double CorrelationMultiple(TirageFamille& t, bool carre) {

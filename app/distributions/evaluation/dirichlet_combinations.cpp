@@ -103,7 +103,7 @@ void MomentsDifferenceDirichlet(bool un, const ParametresMoments& parametres, Et
   MomentsBeta(a, p3, 1, E, fE);
   MomentsF(2 * (a + p3), 2 * b, vb::Divide(a + p3, b), F, fF);
   for (int i = 1; i <= 3; ++i)
-    if (fE[i] != 0 || fF[i] != 0) vb::Raise(vb::err::InvalidArgument);
+    if (fE[i] != statut_loi::Succes || fF[i] != statut_loi::Succes) vb::Raise(vb::err::InvalidArgument);
   const double R1 = E[1] * F[1], R2 = E[2] * F[2], R3 = E[3] * F[3];
   const double m3 = R3 - 3 * R1 * R2 + 2 * R1 * R1 * R1;
   L.Central(un ? 1 - R1 : R1 - 1, R2 - R1 * R1, un ? -m3 : m3, 0, 3);

@@ -466,18 +466,22 @@ double QuantileEntier(double p, double& EntierInf, double& EntierSup, double& Pr
     Recherche propre{Tdis, CTronc, ProbaD, ProbaDE, MinEntier, MaxEntier, D, E, Poids,
                      {&Param1, &Param2, &Param3, &Param4, &NonCentre, &zero, &un}, 0, 1,
                      std::min(Precision / 10, 1e-5)};
-    int16_t e = 0;
-    double Fk = propre.F(k, e);
-    if (e >= 0 && std::fabs(Fk - (1 - p)) <= 1e-14) {
+    int16_t eK = 0;
+    double Fk = propre.F(k, eK);
+    if (eK >= 0 && std::fabs(Fk - (1 - p)) <= 1e-14) {
       k += 1;
-      Fk = propre.F(k, e);
+      Fk = propre.F(k, eK);
     }
     // P(X <= c + d·k) = 1 - F(k - 1) and, one value of X below, 1 - F(k).
-    const double Favant = k > MinEntier ? propre.F(k - 1, e) : 0;
-    if (e < 0) {
+    int16_t e = 0;
+    const double Favant = k > MinEntier && eK >= 0 ? propre.F(k - 1, e) : 0;
+    // A failed F at either value fails the quantile; their flags go out with
+    // the quantile's own.
+    if (StatutCommun(eK, e) < 0) {
       Erreur = -1;
       return 0;
     }
+    Erreur = StatutCommun(Erreur, StatutCommun(eK, e));
     EntierInf = vb::Checked(c + d * (k + 1));
     EntierSup = vb::Checked(c + d * k);
     ProbaInf = 1 - Fk;
@@ -497,8 +501,9 @@ double QuantileEntier(double p, double& EntierInf, double& EntierSup, double& Pr
     // >= p is the greatest with P(K >= k) > 1 - p, on the upper tail.
     if (propres && p > 0.5 && p < 1) {
       double k = 0, queueK = 0, queueSuivante = 0;
-      if (QuantileDeLaQueue(1 - p, true, Depart(s, p), k, queueK, queueSuivante, Tdis, ProbaD, ProbaDE, MinEntier,
-                            MaxEntier, D, E, Composantes, Precision) < 0) {
+      const int16_t eQueue = QuantileDeLaQueue(1 - p, true, Depart(s, p), k, queueK, queueSuivante, Tdis, ProbaD,
+                                               ProbaDE, MinEntier, MaxEntier, D, E, Composantes, Precision);
+      if (eQueue < 0) {
         Erreur = -1;
         return 0;
       }
@@ -513,7 +518,8 @@ double QuantileEntier(double p, double& EntierInf, double& EntierSup, double& Pr
       }
       int16_t eK = 0;
       const double Fk = e >= 0 ? s.F(k, eK) : 0;
-      Erreur = StatutCommun(e, eK);
+      // The tail's own flag (an approximated tail) goes out with F's.
+      Erreur = StatutCommun(eQueue, StatutCommun(e, eK));
       EntierSup = k;
       EntierInf = k > MinEntier ? k - 1 : k;
       ProbaInf = k > MinEntier ? Favant : Fk;

@@ -72,7 +72,7 @@ void MomentsFidBin(const ParametresMoments& parametres, EtatMoments& L, const st
 
 template <int16_t type>
 double TirageFidBin(TirageFamille& t) {
-  return TireFidBin(type, t.P[1], t.P[2], t.seed, t.err);
+  return ValeurEtStatut(TireFidBin(type, t.P[1], t.P[2], t.seed), t.err);
 }
 
 double TirageS(TirageFamille& t) {

@@ -153,7 +153,7 @@ double RepartitionFDoublementNonCentree(double x, double nu1, double nu2, double
 namespace {
 
 void MomentsBetaNonCentree(const ParametresMoments&, EtatMoments& L, const std::vector<double>&, int16_t&) {
-  L.Ordres(-2);
+  L.Ordres(statut_loi::Refus);
   L.variance = 1;
   L.gardeValeurs = true;
 }
@@ -164,7 +164,7 @@ void MomentsFnc(const ParametresMoments& parametres, EtatMoments& L, const std::
   L.forme = FormeMoments::Brute;
   const double m1 = vb::Divide(n2, n2 - 2) * vb::Divide(n1 + l, n1);
   L.m[1] = vb::Checked(m1);
-  if (n2 > 2) L.f[1] = 0;
+  if (n2 > 2) L.f[1] = statut_loi::Succes;
   L.Brut(2, vb::Divide(n2, n2 - 4) * vb::Divide(1, n1) * vb::Divide(1, n1) *
                 (2 * (n1 + 2) * l + l * l + (n1 + 2) * n1) * vb::Divide(n2, n2 - 2));
   L.Brut(3, vb::Divide(n2, n2 - 6) * vb::Divide(n2, n2 - 4) *

@@ -430,14 +430,14 @@ void Momentsps2(const ParametresMoments& parametres, EtatMoments& L, const std::
   ExistenceMoments(p2, 2, 4, 6, 8, ex[1], ex[2], ex[3], ex[4]);
   if (ex[1] != 0) return;
   L.moyenne = vb::Checked(A + Q);
-  L.f[1] = 0;
+  L.f[1] = statut_loi::Succes;
   if (ex[2] != 0) return;
   const double o = vb::Divide((T + p1) * Q * Q, T - 2);
   L.variance = vb::Checked((2 * A * Q + o) * 2 / p1);
-  L.f[2] = 0;
+  L.f[2] = statut_loi::Succes;
   if (ex[3] != 0) return;
   L.mu3 = vb::Checked(vb::Divide(8, p1 * p1) * (vb::Divide((2 * p1 + T) * o * Q, p2 - 6) + 3 * A * o));
-  L.f[3] = 0;
+  L.f[3] = statut_loi::Succes;
 }
 
 double TirageF(TirageFamille& t) {

@@ -694,7 +694,7 @@ void MomentsLp(const ParametresMoments& parametres, EtatMoments& L, const std::v
   L.Central(mo, l * l + 1 - mo * mo, w * l * l * mo, 3, normale ? 4 : 3);
   const double g1 = vb::Divide(L.mu3, std::pow(L.variance, 1.5));
   if ((g1 < 0) != (l < 0) && g1 != 0 && l != 0) {
-    if (std::fabs(g1) >= 1e-8) L.f[3] = -1;
+    if (std::fabs(g1) >= 1e-8) L.f[3] = statut_loi::Echec;
     else L.mu3 = 0;
   }
 }

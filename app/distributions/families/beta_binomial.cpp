@@ -446,10 +446,10 @@ void MomentsBetaBinomialeNegative(std::string_view code, const ParametresMoments
   const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3;
   L.forme = FormeMoments::Centree;
   L.moyenne = vb::Checked(vb::Divide((p1 + p2 - 1) * p3, p1 - 1) - (code == Code1BBN1 ? p3 : 0));
-  if (p1 > 1) L.f[1] = 0;
+  if (p1 > 1) L.f[1] = statut_loi::Succes;
   L.variance = vb::Exp(vb::Log(p3) + vb::Log(p2) + vb::Log(p1 + p3 - 1) + vb::Log(p1 + p2 - 1) - 2 * vb::Log(p1 - 1) -
                        vb::Log(p1 - 2));
-  L.f[2] = 0;
+  L.f[2] = statut_loi::Succes;
 }
 
 void Moments1BBN1(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
@@ -612,18 +612,17 @@ std::span<const Famille> FamillesBetaBinomiales() {
   return kFamilles;
 }
 
-double TireBetaBinomialeParCode(const std::string& code, double par1, double par2, double par3,
-                                double par4, double par5, double par6, double par7, int32_t& seed, int16_t& err) {
+ResultatLoi TireBetaBinomialeParCode(const std::string& code, double par1, double par2, double par3,
+                                     double par4, double par5, double par6, double par7, int32_t& seed) {
   // Parameters a law drawn here does not have fail as its distribution function fails.
   if (code == Code1BB || code == Code1BBN1 || code == Code1BBN2) {
     for (const Famille& famille : FamillesBetaBinomiales()) {
-      if (famille.code == code && !ComposanteAdmise(famille, par1, par2, par3, par4, par5, par6, par7)) {
-        err = -1;
-        return -1;
-      }
+      if (famille.code == code && !ComposanteAdmise(famille, par1, par2, par3, par4, par5, par6, par7))
+        return {-1, statut_loi::Echec};
     }
   }
-  return SousPiege(err, -1, 0.0, [&] {
+  int16_t err = statut_loi::Succes;
+  const double k = SousPiege(err, statut_loi::Echec, 0.0, [&] {
     if (code == Code1BB) return static_cast<double>(TireBetaBinomiale(par1, par2, par3, seed, err));
     if (code == Code1BBN1 || code == Code1BBN2) {
       const double p = TireBetaIntervalle(0, 1, par1, par2, seed, err);
@@ -631,7 +630,8 @@ double TireBetaBinomialeParCode(const std::string& code, double par1, double par
                                : TireBinomialeNegativeEssais(p, CompteBinomialeNegative(par3), seed, err);
     }
     // "1BB1", "1BB2", "1BB3" have no draw: refused rather than a 0 passed off as one.
-    err = -2;
+    err = statut_loi::Refus;
     return 0.0;
   });
+  return {k, err};
 }

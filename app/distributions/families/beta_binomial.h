@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/distributions/codes/family_record.h"
+#include "app/distributions/codes/law_result.h"
 
 double RepartitionBetaBinomiale(double x, double a, double b, double n, int16_t& err);
 // Its upper tail, summed from the upper end.
@@ -40,6 +41,7 @@ double DensiteBetaBinomialeNegativeEssais(double n, double a, double b, double r
 std::span<const Famille> FamillesBetaBinomiales();
 
 // A deviate of the beta-mixed codes "1BB", "1BBN1", "1BBN2" (s + k at a
-// fractional count s of "1BBN2"); any other code gives 0 with -2.
-double TireBetaBinomialeParCode(const std::string& code, double par1, double par2, double par3, double par4,
-                                 double par5, double par6, double par7, int32_t& seed, int16_t& err);
+// fractional count s of "1BBN2") with the flag its deviates left; any other
+// code gives 0 with Refus, parameters its law does not have -1 with Echec.
+ResultatLoi TireBetaBinomialeParCode(const std::string& code, double par1, double par2, double par3, double par4,
+                                     double par5, double par6, double par7, int32_t& seed);

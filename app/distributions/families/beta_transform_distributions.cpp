@@ -105,10 +105,10 @@ void MomentsBetII(const ParametresMoments& parametres, EtatMoments& L, const std
   const double o = vb::Divide((T + d1) * Q * Q, T - 2);
   L.forme = FormeMoments::Centree;
   L.moyenne = R * Q;
-  if (p2 > 1) L.f[1] = 0;
+  if (p2 > 1) L.f[1] = statut_loi::Succes;
   L.variance = vb::Checked(R * vb::Divide(2, d1) * o * R);
   L.mu3 = vb::Checked(vb::Divide(8, d1 * d1) * R * R * R * (2 * d1 + T) * vb::Divide(o * Q, d2 - 6));
-  L.f[2] = L.f[3] = 0;
+  L.f[2] = L.f[3] = statut_loi::Succes;
 }
 
 void MomentsBetInv(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
@@ -120,7 +120,9 @@ void MomentsBetInv(const ParametresMoments& parametres, EtatMoments& L, const st
   L.Brut(4, vb::Divide((s - 3) * L.m[3], p1 - 4));
 }
 
-void MomentsBetP(const ParametresMoments&, EtatMoments& L, const std::vector<double>&, int16_t&) { L.Ordres(-2); }
+void MomentsBetP(const ParametresMoments&, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  L.Ordres(statut_loi::Refus);
+}
 
 double TirageBetII(TirageFamille& t) {
   const double g2 = t.G(t.P[2]);

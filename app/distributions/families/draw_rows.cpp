@@ -2,8 +2,9 @@
 
 #include "app/distributions/special/trapped_evaluation.h"
 
-double TireFidBin(int16_t type, double k, double n, int32_t& seed, int16_t& err) {
-  return SousPiege(err, -1, 0.0, [&] {
+ResultatLoi TireFidBin(int16_t type, double k, double n, int32_t& seed) {
+  int16_t err = statut_loi::Succes;
+  const double v = SousPiege(err, statut_loi::Echec, 0.0, [&] {
     const double d = n - k;
     const double haut = d == 0 ? 1.0 : TireBetaIntervalle(0, 1, k + 1, d, seed, err);
     const double bas = k > 0 ? haut * TireBetaIntervalle(0, 1, k, 1, seed, err) : 0.0;
@@ -31,4 +32,5 @@ double TireFidBin(int16_t type, double k, double n, int32_t& seed, int16_t& err)
     }
     return (1 - c) * haut + c * bas;
   });
+  return {v, err};
 }

@@ -1,5 +1,5 @@
 // What a law's draw row works on: the component's parameters, the caller's
-// seed and flag, and the deviates drawn on them. Every deviate of a row is
+// seed, the draw's status, and the deviates drawn on them. Every deviate of a row is
 // drawn into its own named variable, in the order of the row: the order of
 // evaluation of an expression's operands is not fixed in C++, and with one
 // shared generator the order decides the values. Also the randomised fiducial
@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/distributions/codes/law_result.h"
 #include "app/distributions/special/random_generator.h"
 #include "app/distributions/families/random_variates.h"
 #include "app/platform/runtime/checked_math.h"
@@ -23,16 +24,17 @@ struct TirageAbandonne : std::runtime_error {
   TirageAbandonne() : std::runtime_error("gave up") {}
 };
 
-// The deviates of one draw, all on the caller's seed and flag.
+// The deviates of one draw, all on the caller's seed. The status is the
+// flag that the last deviate or distribution function to write it left.
 struct TirageFamille {
   double (&P)[8];
   const std::vector<double>& param1;
   int32_t& seed;
-  int16_t& err;
+  int16_t err = statut_loi::Succes;
 
   double U() { return TireUniforme(seed); }
   double Z() { return TireNormale(seed); }
-  double G(double a) { return TireGamma(a, seed, err); }
+  double G(double a) { return ValeurEtStatut(TireGamma(a, seed), err); }
   double B(double p, double q) { return TireBetaIntervalle(0, 1, p, q, seed, err); }
   // Noncentral chi-square; the families refuse v < 1 with L != 0 beforehand.
   double NC(double v, double L) {
@@ -79,5 +81,5 @@ double DeuxBetas(TirageFamille& t, Combine combine) {
 
 // Types 1 to 5 mix the k-th and (k + 1)-th order statistics of n uniforms by
 // the weights 1/2, U, U{0,1}, Beta(1/2, 1/2) and the draw of type 5; any other
-// type takes the upper one. A run-time failure gives 0 with the flag -1.
-double TireFidBin(int16_t type, double k, double n, int32_t& seed, int16_t& err);
+// type takes the upper one. A run-time failure gives 0 with Echec.
+ResultatLoi TireFidBin(int16_t type, double k, double n, int32_t& seed);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "app/distributions/codes/law_result.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
@@ -17,27 +18,28 @@ double Ex(double x) { return vb::Exp(x); }
 }  // namespace
 
 void MomentsBeta(double a, double b, double c, std::array<double, 5>& m, std::array<int16_t, 5>& f) {
-  f = {0, -1, -1, -1, -1};
+  f = {statut_loi::Succes, statut_loi::Echec, statut_loi::Echec, statut_loi::Echec, statut_loi::Echec};
   try {
     double prev = 0;
     for (int k = 1; k <= 4; ++k) {
       const double base = k == 1 ? Log(a) - Log(a + b) : Log(prev) + Log(a + k - 1) - Log(a + b + k - 1);
       prev = Ex(base + Log(c));
       m[k] = prev;
-      f[k] = 0;
+      f[k] = statut_loi::Succes;
     }
   } catch (const std::exception&) {
   }
 }
 
 void MomentsF(double p, double q, double c, std::array<double, 5>& m, std::array<int16_t, 5>& f) {
-  f = {0, -1, -1, -1, -1};
+  f = {statut_loi::Succes, statut_loi::Echec, statut_loi::Echec, statut_loi::Echec, statut_loi::Echec};
   try {
     const double r2 = Divide(q, q - 2);
-    m[1] = vb::Checked(c * r2), f[1] = 0;
+    m[1] = vb::Checked(c * r2), f[1] = statut_loi::Succes;
     const double r4 = Divide(q, q - 4);
-    m[2] = vb::Checked(c * c * Divide(p + 2, p) * r2 * r4), f[2] = 0;
-    m[3] = vb::Checked(c * c * c * Divide(p + 2, p) * Divide(p + 4, p) * r2 * r4 * Divide(q, q - 6)), f[3] = 0;
+    m[2] = vb::Checked(c * c * Divide(p + 2, p) * r2 * r4), f[2] = statut_loi::Succes;
+    m[3] = vb::Checked(c * c * c * Divide(p + 2, p) * Divide(p + 4, p) * r2 * r4 * Divide(q, q - 6));
+    f[3] = statut_loi::Succes;
   } catch (const std::exception&) {
   }
 }
@@ -82,7 +84,7 @@ void MomentsZipf(double s, double n, std::array<double, 5>& m, std::array<int16_
     const double H0 = NombreHarmoniqueGeneralise(N, s, e);
     for (int k = 1; k <= 4; ++k) {
       m[k] = Divide(NombreHarmoniqueGeneralise(N, s - k, e), H0);
-      f[k] = 0;
+      f[k] = statut_loi::Succes;
     }
   } catch (const std::exception&) {
   }

@@ -196,7 +196,7 @@ double MomentsJBeta(int16_t k, double a, double b, double c, double r, double s,
     std::array<int16_t, 5> f{};
     if (c == 0) {
       MomentsBeta(a, b, 1, m, f);
-      if (f[k] != 0) return -1;
+      if (f[k] != statut_loi::Succes) return -1;
       err = 0;
       return m[k];
     }
@@ -222,7 +222,7 @@ double MomentsJBeta(int16_t k, double a, double b, double c, double r, double s,
     const double N0 = IntegreSimpsonParMoities(densite(a), 0, 1, niveaux, tol, fi);
     const double Nk = IntegreSimpsonParMoities(densite(a + k), 0, 1, niveaux, tol, fi);
     MomentsBeta(a, b, 1, m, f);
-    if (f[k] != 0) return -1;
+    if (f[k] != statut_loi::Succes) return -1;
     err = fi;
     return vb::Checked(vb::Divide(Nk, N0) * m[k]);
   } catch (const std::exception&) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/codes/law_result.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/runtime_error.h"
@@ -20,11 +21,12 @@ struct ParametresMoments {
   double p1, p2, p3, p4, p5, p6, p7;
 };
 
-// The working state of one evaluation; the order flags f are 0 when the order
-// is present, -1 when absent, -2 when the request is refused.
+// The working state of one evaluation; the status f of each order is Succes
+// when it is present, Echec when absent, Refus when the request is refused.
 struct EtatMoments {
   FormeMoments forme = FormeMoments::Aucune;
-  std::array<int16_t, 5> f{0, -1, -1, -1, -1};  // orders 1..4
+  std::array<int16_t, 5> f{statut_loi::Succes, statut_loi::Echec, statut_loi::Echec, statut_loi::Echec,
+                           statut_loi::Echec};  // orders 1..4
   std::array<double, 5> m{};                    // raw moments
   double moyenne = 0, variance = 0, mu3 = 0, mu4 = 0;
   std::array<double, 5> k{};  // cumulants
@@ -41,7 +43,7 @@ struct EtatMoments {
   void Brut(int i, double v) {
     forme = FormeMoments::Brute;
     m[i] = vb::Checked(v);
-    f[i] = 0;
+    f[i] = statut_loi::Succes;
   }
   void Central(double mo, double va, double m3, double m4, int n) {
     forme = FormeMoments::Centree;
@@ -49,16 +51,16 @@ struct EtatMoments {
     const double v[5] = {0, mo, va, m3, m4};
     for (int i = 1; i <= n; ++i) {
       vb::Checked(v[i]);
-      f[i] = 0;
+      f[i] = statut_loi::Succes;
     }
   }
   void Cumulants(double k1, double k2, double k3, double k4) {
     forme = FormeMoments::Cumulants;
     k = {0, vb::Checked(k1), vb::Checked(k2), vb::Checked(k3), vb::Checked(k4)};
-    f = {0, 0, 0, 0, 0};
+    f.fill(statut_loi::Succes);
   }
-  void Ordres(int16_t drapeau) {
-    for (int i = 1; i <= 4; ++i) f[i] = drapeau;
+  void Ordres(int16_t statut) {
+    for (int i = 1; i <= 4; ++i) f[i] = statut;
   }
   void Mediane(double v) { aMediane = true, mediane = v; }
   void Mode(double v, bool avecDecimales = false) { aMode = true, mode = v, modeDecimales = avecDecimales; }
@@ -91,7 +93,7 @@ inline double LogRapportGammaStrict(double x, double a) {
 inline void ProduitsMoments(EtatMoments& L, const std::array<double, 5>& E, const std::array<int16_t, 5>& fE,
                             const std::array<double, 5>& F, const std::array<int16_t, 5>& fF, int n) {
   for (int i = 1; i <= n; ++i) {
-    if (fE[i] != 0 || fF[i] != 0) return;
+    if (fE[i] != statut_loi::Succes || fF[i] != statut_loi::Succes) return;
     L.Brut(i, E[i] * F[i]);
   }
 }

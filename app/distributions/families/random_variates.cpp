@@ -172,15 +172,16 @@ int32_t VersLong(double x) {
   return static_cast<int32_t>(x);
 }
 
-double TireGamma(double a, int32_t& seed, int16_t& err) {
-  err = 0;
+ResultatLoi TireGamma(double a, int32_t& seed) {
+  using namespace statut_loi;
   try {
-    if (a < 1e-16) {
-      err = -1;
-      return -1;
+    if (a < 1e-16) return {-1, Echec};
+    if (a > 1e9) return {a, Succes};
+    if (a == std::floor(a)) {
+      int16_t err = Succes;
+      const double g = TireGammaEntier(static_cast<int32_t>(a), seed, err);
+      return {g, err};
     }
-    if (a > 1e9) return a;
-    if (a == std::floor(a)) return TireGammaEntier(static_cast<int32_t>(a), seed, err);
     int32_t essais = 0;
     if (a > 1) {
       const double c = a + 1, d = 1 / (a - 1);
@@ -188,7 +189,7 @@ double TireGamma(double a, int32_t& seed, int16_t& err) {
       for (;;) {
         const double u1 = TireUniforme(seed), u2 = TireUniforme(seed);
         const double x = u2 * k / u1, y = x * d;
-        if (2 * d * std::log(u1) - 1 - vb::Log(y) + y <= 0) return x;
+        if (2 * d * std::log(u1) - 1 - vb::Log(y) + y <= 0) return {x, Succes};
         if (++essais > 100000) break;
       }
     } else {
@@ -201,21 +202,16 @@ double TireGamma(double a, int32_t& seed, int16_t& err) {
           w = std::pow(x, a - 1);
         } else {
           x = std::pow(TireUniforme(seed), 1 / a);
-          if (!(x > 0)) {
-            err = 2;
-            return 0;
-          }
+          if (!(x > 0)) return {0, 2};
           w = std::exp(-x);
         }
-        if (TireUniforme(seed) <= w) return x;
+        if (TireUniforme(seed) <= w) return {x, Succes};
         if (++essais > 100000) break;
       }
     }
-    err = -1;
-    return 0;
+    return {0, Echec};
   } catch (const std::exception&) {
-    err = -1;
-    return 0;
+    return {0, Echec};
   }
 }
 
@@ -273,14 +269,14 @@ int16_t TirePoisson(double mu, int32_t& seed, int16_t& err) {
 
 int32_t TireBinomialeNegative(double p, double s, int32_t& seed, int16_t& err) {
   return static_cast<int32_t>(SousPiege(err, -1, -1.0, [&] {
-    const double g = TireGamma(s, seed, err);
+    const double g = ValeurEtStatut(TireGamma(s, seed), err);
     return static_cast<double>(TirePoisson(vb::Divide(1 - p, p) * g, seed, err));
   }));
 }
 
 double TireBinomialeNegativeEssais(double p, double s, int32_t& seed, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
-    const double g = TireGamma(s, seed, err);
+    const double g = ValeurEtStatut(TireGamma(s, seed), err);
     return s + static_cast<double>(TirePoisson(vb::Divide(1 - p, p) * g, seed, err));
   });
 }

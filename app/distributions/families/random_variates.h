@@ -6,11 +6,14 @@
 
 #include <cstdint>
 
+#include "app/distributions/codes/law_result.h"
+
 inline constexpr int32_t kEssaisMaximum = 1000000;
 
-// Sets the flag to 0 on entry; 0 with -1 after 100001 rejected tries, 0 with 2
-// when a shape below 1 underflows. Traps its run-time errors (0 with -1).
-double TireGamma(double a, int32_t& seed, int16_t& err);
+// 0 with Echec after 100001 rejected tries, 0 with 2 when a shape below 1
+// underflows, -1 with Echec for a shape below 1e-16. Traps its run-time errors
+// (0 with Echec).
+ResultatLoi TireGamma(double a, int32_t& seed);
 // Whole shape; sets the flag to 0 on entry. Leaves run-time errors to its caller.
 double TireGammaEntier(int32_t n, int32_t& seed, int16_t& err);
 // Cheng's BB and BC; leaves run-time errors to its caller.

@@ -83,17 +83,17 @@ void Momentstg(const ParametresMoments& parametres, EtatMoments& L, const std::v
   L.aInflexion = true, L.inflexion1 = p6 - p7 * s, L.inflexion2 = p6 + p7 * s;
   L.forme = FormeMoments::Centree;
   L.moyenne = 0;
-  if (nu > 1) L.f[1] = 0;
+  if (nu > 1) L.f[1] = statut_loi::Succes;
   L.variance = vb::Exp(vb::Log(nu) - vb::Log(nu - 2));
   L.mu3 = 0;
-  L.f[2] = L.f[3] = 0;
+  L.f[2] = L.f[3] = statut_loi::Succes;
   L.mu4 = vb::Exp(std::log(3.0) + 2 * vb::Log(nu) - vb::Log(nu - 2) - vb::Log(nu - 4));
-  L.f[4] = 0;
+  L.f[4] = statut_loi::Succes;
 }
 
 void Momentsb(const ParametresMoments&, EtatMoments& L, const std::vector<double>&, int16_t&) {
   L.Central(1.5707963267949, 0, 0, 0, 1);
-  L.f[2] = L.f[3] = -2;
+  L.f[2] = L.f[3] = statut_loi::Refus;
 }
 
 // Far in a tail, x = ν/(ν + t²) lies below 1e-17 and I_x(ν/2, ½) = 2·min(p,

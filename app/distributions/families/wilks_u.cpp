@@ -78,9 +78,9 @@ void MomentsU(const ParametresMoments& parametres, EtatMoments& L, const std::ve
     n = i;
   }
   L.forme = FormeMoments::Centree;
-  if (n >= 1) L.moyenne = m[1], L.f[1] = 0;
-  if (n >= 2) L.variance = m[2] - m[1] * m[1], L.f[2] = 0;
-  if (n >= 3) L.mu3 = 2 * m[1] * m[1] * m[1] + m[3] - 3 * m[1] * m[2], L.f[3] = 0;
+  if (n >= 1) L.moyenne = m[1], L.f[1] = statut_loi::Succes;
+  if (n >= 2) L.variance = m[2] - m[1] * m[1], L.f[2] = statut_loi::Succes;
+  if (n >= 3) L.mu3 = 2 * m[1] * m[1] * m[1] + m[3] - 3 * m[1] * m[2], L.f[3] = statut_loi::Succes;
 }
 
 }  // namespace

@@ -102,11 +102,11 @@ void Moments1Zi(const ParametresMoments& parametres, EtatMoments& L, const std::
   const double p1 = parametres.p1, p2 = parametres.p2;
   std::array<double, 5> E{};
   std::array<int16_t, 5> fE{};
-  fE = {0, -1, -1, -1, -1};
+  fE = {statut_loi::Succes, statut_loi::Echec, statut_loi::Echec, statut_loi::Echec, statut_loi::Echec};
   MomentsZipf(p1, p2, E, fE);
   L.forme = FormeMoments::Brute;
   for (int i = 1; i <= 4; ++i)
-    if (fE[i] == 0) L.Brut(i, E[i]);
+    if (fE[i] == statut_loi::Succes) L.Brut(i, E[i]);
 }
 
 }  // namespace

@@ -245,10 +245,9 @@ TEST(GeneralizedLambda, DrawReportsAFailedQuantile) {
   double P[8] = {0, -2000, -2000, 0, 0, 0, 0, 0};
   const std::vector<double> param1;
   int32_t seed = 12345;
-  int16_t err = 0;
-  TirageFamille t{P, param1, seed, err};
+  TirageFamille t{P, param1, seed};
   FamillesLambdaGeneralisee()[0].tirage(t);
-  EXPECT_EQ(err, -1);
+  EXPECT_EQ(t.err, -1);
 }
 
 }  // namespace

@@ -99,10 +99,9 @@ inline Valeur Q(const std::string& code, const Parametres& p, double prob, doubl
 inline Valeur Tirage(const std::string& code, const Parametres& p, int32_t& seed) {
   if (LoiEntiere(code)) {
     // As the sampling run: the beta-mixed codes have their own dispatcher.
-    ResultatLoi k;
-    if (code.rfind("1BB", 0) == 0)
-      k.valeur = TireBetaBinomialeParCode(code, p[0], p[1], p[2], p[3], p[4], p[5], p[6], seed, k.statut);
-    else k = TireDiscretParCode(code, p[0], p[1], p[2], p[3], p[4], p[5], p[6], seed);
+    const ResultatLoi k = code.rfind("1BB", 0) == 0
+                              ? TireBetaBinomialeParCode(code, p[0], p[1], p[2], p[3], p[4], p[5], p[6], seed)
+                              : TireDiscretParCode(code, p[0], p[1], p[2], p[3], p[4], p[5], p[6], seed);
     return {p[5] + p[6] * k.valeur, k.statut == statut_loi::Succes, k.statut == statut_loi::Refus};
   }
   static const std::vector<double> kAucuneDonnee{0, 0};

@@ -17,20 +17,28 @@ namespace {
 
 struct Plage {
   double lower = -99, upper = -99, marked = -99, median = -99, q1 = -99, q3 = -99;
-  int16_t meanFlag = 0, medianFlag = 9, q1Flag = 9, q3Flag = 9, status = 9;
+  int16_t medianFlag = 9, q1Flag = 9, q3Flag = 9, status = 9;
 };
 
+// A failed range gives no ends: they stay -99 here.
 Plage Etendue(const std::string& code, std::vector<double> p, double O, double P, double mean, double variance,
               const std::string& transfo = "", double echelle = 1, int16_t varianceFlag = 0) {
   p.resize(5, 0);
   const std::vector<double> un{0, 1};
   auto col = [](double v) { return std::vector<double>{0, v}; };
+  const std::vector<double> p1 = col(p[0]), p2 = col(p[1]), p3 = col(p[2]), p4 = col(p[3]), nc = col(p[4]),
+                            position = col(0), scale = col(echelle);
+  const EtendueLoi e = CalculeBornesEtQuartiles(
+      {.code = code, .composantes = {un, p1, p2, p3, p4, nc, position, scale}, .transfo = transfo, .ProbaDE = 1,
+       .D = -1e308, .E = 1e308, .O = O, .P = P},
+      {mean, 0}, {variance, varianceFlag}, 1e-10);
   Plage r;
-  r.status = CalculeBornesEtQuartiles(code, transfo, 1, {un, col(p[0]), col(p[1]), col(p[2]), col(p[3]), col(p[4]),
-                                      col(0), col(echelle)}, 0, 1, r.lower, r.upper, 0, 0, 1, -1e308, 1e308, O, P,
-                                      r.meanFlag, varianceFlag, mean, variance, 1e-10, r.marked, r.median,
-                                      r.medianFlag, r.q1,
-                                      r.q1Flag, r.q3, r.q3Flag);
+  r.status = e.statut;
+  if (!e.Echoue()) r.lower = e.lower, r.upper = e.upper;
+  r.marked = e.marked.value_or(-99);
+  r.median = e.median.valeur, r.medianFlag = e.median.statut;
+  r.q1 = e.q1.valeur, r.q1Flag = e.q1.statut;
+  r.q3 = e.q3.valeur, r.q3Flag = e.q3.statut;
   return r;
 }
 

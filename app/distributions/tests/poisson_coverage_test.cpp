@@ -34,12 +34,11 @@ class PoissonCoverage : public ::testing::Test {
     SetSfcoreFolder(TARVO_BIN_DIR);
     SetPoiscalcFolder(TARVO_BIN_DIR);
   }
-  AvisCalcul avis;
 };
 
 TEST_F(PoissonCoverage, RatioReportOfAGroupWithoutEvents) {
   const std::vector<double> sizes{0, 10, 10, 10}, zero{0, 0, 0, 0}, rates2{0, 1, 2, 3};
-  const std::string erreur = SimuleCouvertureRapportPoisson(3, sizes, sizes, zero, rates2, 0.05, 0, 100, avis);
+  const std::string erreur = SimuleCouvertureRapportPoisson(3, sizes, sizes, zero, rates2, 0.05, 0, 100).texte;
   EXPECT_EQ(Lignes(erreur), std::vector<std::string>({
                                 "Simulation : Intervalle de confiance 0.95",
                                 "3 strates",
@@ -48,23 +47,27 @@ TEST_F(PoissonCoverage, RatioReportOfAGroupWithoutEvents) {
                                 "Taux d'erreur - Intervalle bilatéral | Limite inférieure - Limite supérieure",
                                 "   Bayes Jeffreys       \t\t1.0000 | 1.0000 - 0",
                             }));
-  const std::string couverture = SimuleCouvertureRapportPoisson(3, sizes, sizes, zero, rates2, 0.05, 1, 100, avis);
+  const std::string couverture =
+      SimuleCouvertureRapportPoisson(3, sizes, sizes, zero, rates2, 0.05, 1, 100).texte;
   const std::vector<std::string> lines = Lignes(couverture);
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[4], "Taux de couverture - Intervalle bilatéral | Limite inférieure - Limite supérieure");
   EXPECT_EQ(lines[5], "   Bayes Jeffreys       \t\t0 | 0 - 1.0000");
-  EXPECT_TRUE(avis.empty());
 }
 
-TEST_F(PoissonCoverage, FailuresGiveMessageTwoAndNoReport) {
+TEST_F(PoissonCoverage, FailuresGiveNoReportAndTheirStatus) {
   const std::vector<double> sizes{0, 10}, rates{0, 1}, zero{0, 0};
-  EXPECT_EQ(SimuleCouvertureRapportPoisson(1, sizes, sizes, rates, rates, 0.05, 0, 0, avis), "");
-  EXPECT_EQ(SimuleCouvertureRapportPoisson(1, sizes, sizes, rates, zero, 0.05, 0, 10, avis), "");  // lambda2 = 0
-  EXPECT_EQ(SimuleCouverturePoisson(1, zero, rates, 0.05, 0, 10, avis), "");                          // N = 0
   // A stratum too large for a 16-bit count ends the call instead of adding -1.
   const std::vector<double> big{0, 1e6};
-  EXPECT_EQ(SimuleCouverturePoisson(1, big, rates, 0.05, 0, 10, avis), "");
-  EXPECT_EQ(avis, AvisCalcul(4, Avis::Numero(2, 2)));
+  const RapportSimulation echecs[] = {
+      SimuleCouvertureRapportPoisson(1, sizes, sizes, rates, rates, 0.05, 0, 0),
+      SimuleCouvertureRapportPoisson(1, sizes, sizes, rates, zero, 0.05, 0, 10),  // lambda2 = 0
+      SimuleCouverturePoisson(1, zero, rates, 0.05, 0, 10),                       // N = 0
+      SimuleCouverturePoisson(1, big, rates, 0.05, 0, 10)};
+  for (const RapportSimulation& r : echecs) {
+    EXPECT_EQ(r.texte, "");
+    EXPECT_EQ(r.statut, statut_loi::Echec);
+  }
 }
 
 // P(Gamma(s) <= x) by its power series, independent of the library.
@@ -88,7 +91,7 @@ TEST_F(PoissonCoverage, OneStratumAgreesWithTheExactCoverage) {
     const double F = GammaReguliere(x + 0.5, mu);
     if (F < 0.025 || F > 0.975) exacte += p;
   }
-  const std::string r = SimuleCouverturePoisson(1, {0, 4}, {0, 1.5}, 0.05, 0, 20000, avis);
+  const std::string r = SimuleCouverturePoisson(1, {0, 4}, {0, 1.5}, 0.05, 0, 20000).texte;
   const std::vector<std::string> lines = Lignes(r);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[1], "lambda = 1.5   n = 4");

@@ -96,17 +96,19 @@ TEST(TireGamma, ShortCutsAndTheIntegerOrder) {
   int16_t err = 5;
   TireUniforme(seed);
   const int32_t before = seed;
-  EXPECT_EQ(TireGamma(2e9, seed, err), 2e9);
+  const ResultatLoi grand = TireGamma(2e9, seed);
+  EXPECT_EQ(grand.valeur, 2e9);
   EXPECT_EQ(seed, before);  // no uniform consumed
-  EXPECT_EQ(err, 0);
+  EXPECT_EQ(grand.statut, 0);
   const std::vector<double> u = Uniformes(-9, 3);
   const double expected = -std::log(u[0] * u[1] * u[2]);
   seed = -9;
-  EXPECT_DOUBLE_EQ(TireGamma(3, seed, err), expected);
+  EXPECT_DOUBLE_EQ(TireGamma(3, seed).valeur, expected);
   seed = -9;
   EXPECT_DOUBLE_EQ(TireGammaEntier(3, seed, err), expected);
-  EXPECT_EQ(TireGamma(1e-17, seed, err), -1);
-  EXPECT_EQ(err, -1);
+  const ResultatLoi petit = TireGamma(1e-17, seed);
+  EXPECT_EQ(petit.valeur, -1);
+  EXPECT_EQ(petit.statut, -1);
   EXPECT_EQ(TireGammaEntier(0, seed, err), -1);
   EXPECT_EQ(err, -1);
 }
@@ -171,7 +173,7 @@ TEST(Variates, BetaAndGammaGoodnessOfFit) {
   }
   for (auto [a, lo] : {std::pair{0.5, 0.01}, std::pair{3.0, 0.6}, std::pair{4.5, 1.3}}) {
     SCOPED_TRACE(a);
-    VerifieAjustement([&] { return TireGamma(a, seed, err); },
+    VerifieAjustement([&] { return TireGamma(a, seed).valeur; },
                       [&](double x) { int16_t e = 0; return RepartitionGammaPuissance(x, a, 1, e); },
                       Grille(lo, 3 * a + 2, 25));
   }
@@ -221,9 +223,9 @@ TEST(TireDiscretParCode, RefusedCodesGiveNoValue) {
   for (const char* code : {"1BB1", "1BB2", "1BB3", "1B"}) {
     SCOPED_TRACE(code);
     int32_t seed = -5;
-    int16_t err = 0;
-    EXPECT_EQ(TireBetaBinomialeParCode(code, 2, 3, 10, 1, 0.1, 0, 1, seed, err), 0);
-    EXPECT_EQ(err, -2);
+    const ResultatLoi k = TireBetaBinomialeParCode(code, 2, 3, 10, 1, 0.1, 0, 1, seed);
+    EXPECT_EQ(k.valeur, 0);
+    EXPECT_EQ(k.statut, -2);
   }
   // A law drawn there refuses parameters it does not have (a draw of -1 with
   // the flag 0 passed for one).
@@ -231,9 +233,9 @@ TEST(TireDiscretParCode, RefusedCodesGiveNoValue) {
   for (const CodeCase& c : hors) {
     SCOPED_TRACE(c.code);
     int32_t seed = -5;
-    int16_t err = 0;
-    EXPECT_EQ(TireBetaBinomialeParCode(c.code, c.par1, c.par2, c.par3, c.par4, 0, 0, 1, seed, err), -1);
-    EXPECT_EQ(err, c.flag);
+    const ResultatLoi k = TireBetaBinomialeParCode(c.code, c.par1, c.par2, c.par3, c.par4, 0, 0, 1, seed);
+    EXPECT_EQ(k.valeur, -1);
+    EXPECT_EQ(k.statut, c.flag);
   }
 }
 
@@ -302,12 +304,11 @@ TEST(TireDiscretParCode, WholeCountsOfTheNegativeBinomialDrawAsBefore) {
     Generateur() = EtatGenerateur{};
     int32_t seed = -31;
     for (double attendu : s.valeurs) {
-      int16_t err = 0;
-      const double x = std::string(s.code).rfind("1BB", 0) == 0
-                           ? TireBetaBinomialeParCode(s.code, s.par1, s.par2, s.par3, 0, 0, 0, 1, seed, err)
-                           : TireDiscretParCode(s.code, s.par1, s.par2, s.par3, 0, 0, 0, 1, seed).valeur;
-      EXPECT_EQ(x, attendu);
-      EXPECT_EQ(err, 0);
+      const ResultatLoi x = std::string(s.code).rfind("1BB", 0) == 0
+                                ? TireBetaBinomialeParCode(s.code, s.par1, s.par2, s.par3, 0, 0, 0, 1, seed)
+                                : TireDiscretParCode(s.code, s.par1, s.par2, s.par3, 0, 0, 0, 1, seed);
+      EXPECT_EQ(x.valeur, attendu);
+      EXPECT_EQ(x.statut, 0);
     }
   }
 }
@@ -407,8 +408,9 @@ TEST(Variates, IntegerCodesGoodnessOfFit) {
     int16_t err = 0;
     VerifieAjustement(
         [&] {
-          if (melange) return TireBetaBinomialeParCode(c.code, c.p[0], c.p[1], c.p[2], 0, 0, 0, 1, seed, err);
-          const ResultatLoi x = TireDiscretParCode(c.code, c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], 0, 1, seed);
+          const ResultatLoi x =
+              melange ? TireBetaBinomialeParCode(c.code, c.p[0], c.p[1], c.p[2], 0, 0, 0, 1, seed)
+                      : TireDiscretParCode(c.code, c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], 0, 1, seed);
           err = StatutCommun(err, x.statut);
           return x.valeur;
         },

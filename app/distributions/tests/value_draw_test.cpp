@@ -108,12 +108,11 @@ TEST_F(ValueDraw, RowsThatShareDeviates) {
   EXPECT_DOUBLE_EQ(Premier("ki2nc", Avec({0.5, 0, 0, 0, 0})), Premier("kh2", Avec({0, 0.5})));
   int32_t seed = Flux(-77);
   int16_t err = 0;
-  const double c = TireGamma(1, seed, err);  // drawn and not used
-  const double g = TireGamma(1.5, seed, err);
-  (void)c;
+  TireGamma(1, seed);  // drawn and not used
+  const double g = TireGamma(1.5, seed).valeur;
   EXPECT_DOUBLE_EQ(Premier("L", Avec({3, 2, 0, 0, 0})), std::sqrt(2 * g / 3));
   seed = Flux(-77);
-  EXPECT_DOUBLE_EQ(Premier("Gom", Avec({800})), TireGamma(1, seed, err) / 800);
+  EXPECT_DOUBLE_EQ(Premier("Gom", Avec({800})), TireGamma(1, seed).valeur / 800);
   seed = Flux(-77);
   EXPECT_DOUBLE_EQ(Premier("F1", Avec({0, 7})), TireBetaIntervalle(0, 1, 1, 7, seed, err) / 2);
   seed = Flux(-77);
@@ -129,7 +128,7 @@ TEST_F(ValueDraw, FiducialBinomialTypes) {
     const double bas = haut * TireBetaIntervalle(0, 1, 3, 1, seed, err);
     const double u = TireUniforme(seed);
     seed = start;
-    const double v = TireFidBin(5, 3, 9, seed, err);
+    const double v = TireFidBin(5, 3, 9, seed).valeur;
     if (u < bas) { EXPECT_EQ(v, haut); }
     if (u > haut) { EXPECT_EQ(v, bas); }
     if (u >= bas && u <= haut) { EXPECT_TRUE(v >= bas && v <= haut); }
@@ -175,7 +174,7 @@ TEST_F(ValueDraw, RefusalsLeaveZeroAndNoLocation) {
   // "K2" refuses after its first gamma deviate.
   int32_t seed = Flux(-3);
   int16_t err = 0;
-  TireGamma(1.5, seed, err);
+  TireGamma(1.5, seed);
   const double suivant = TireUniforme(seed);
   seed = Flux(-3);
   Tire("K2", Avec({0.5, 3, 4, 0, 1}), seed, err);

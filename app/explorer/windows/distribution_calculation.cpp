@@ -601,20 +601,23 @@ class Calcul {
     const bool aucuneCourbe = w_.BarreCourbe.Visible() || !w_.CadreCourbe.Visible();
     if ((aucuneCourbe && !w_.CourbeARetracer) || appel_ == 99) {
       const DescriptionFenetre& d = D();
-      int16_t fMoyenne = moyenneIndefinie_ ? -1 : 0, fMediane = -1, fQ1 = -1, fQ3 = -1;
-      double marquee = 0, mediane = 0, q1 = 0, q3 = 0, bas = e.AbscisseMin, haut = e.AbscisseMax;
-      e.EchecBornes = CalculeBornesEtQuartiles(code_, transfo_, r_, d.Composantes(), transPosition_, transEchelle_, bas,
-                                               haut, Tronc(), Fg_, conservee_, tr_.bas, tr_.haut, inf_, sup_, fMoyenne,
-                                               int16_t(varianceIndefinie_ ? -1 : 0), moyenne_, variance_, tau_, marquee,
-                                               mediane, fMediane, q1, fQ1, q3, fQ3) != 0;
-      e.AbscisseMin = bas;
-      e.AbscisseMax = haut;
-      e.MedianeTrouvee = mediane;
-      e.MedianeConnue = fMediane == 0;
-      e.Quartile1 = q1;
-      e.Quartile1Connu = fQ1 == 0;
-      e.Quartile3 = q3;
-      e.Quartile3Connu = fQ3 == 0;
+      const EtendueLoi r = CalculeBornesEtQuartiles(
+          {.code = code_, .composantes = d.Composantes(), .transfo = transfo_, .paramTransfo = r_,
+           .transPosition = transPosition_, .transEchelle = transEchelle_, .CTronc = Tronc(), .ProbaD = Fg_,
+           .ProbaDE = conservee_, .D = tr_.bas, .E = tr_.haut, .O = inf_, .P = sup_},
+          {moyenne_, int16_t(moyenneIndefinie_ ? -1 : 0)}, {variance_, int16_t(varianceIndefinie_ ? -1 : 0)}, tau_);
+      // A failed range leaves the ends the curve had.
+      e.EchecBornes = r.Echoue();
+      if (!r.Echoue()) {
+        e.AbscisseMin = r.lower;
+        e.AbscisseMax = r.upper;
+      }
+      e.MedianeTrouvee = r.median.valeur;
+      e.MedianeConnue = r.median.statut == 0;
+      e.Quartile1 = r.q1.valeur;
+      e.Quartile1Connu = r.q1.statut == 0;
+      e.Quartile3 = r.q3.valeur;
+      e.Quartile3Connu = r.q3.statut == 0;
     }
     PlageTracee p{e.AbscisseMin, e.AbscisseMax, w_.AbscisseMinPersonnelle, w_.AbscisseMaxPersonnelle, e.EchecBornes};
     ordonneeMax_ = RegleAxePersonnalise(p, w_.AxePersonnalise != 0, inf_, sup_, w_.TypeCourbe, w_.OrdonneesMax);

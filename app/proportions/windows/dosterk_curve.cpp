@@ -70,13 +70,16 @@ void Dosterk::RechercheEtendue(DescriptionCourbe& d) {
       d.ecartType = s;
     }
     CentreAbscisse = d.moyenne;
-    int16_t drapeauMoyenne = d.moyenneDisponible || d.moyenneSimulee ? 0 : -1, drapeauMediane = 0, q1d = 0, q3d = 0;
-    double marque = 0, mediane = 0, q1 = 0, q3 = 0;
-    const int16_t r = CalculeBornesEtQuartiles(d.code, d.transfo, d.paramTransfo, ComposantesDis(), 0, d.facteur,
-                                               MinAbscisse, MaxAbscisse, 0, 0, 1, d.Inf, d.Sup, d.Inf, d.Sup,
-                                               drapeauMoyenne, 0, d.moyenne, d.ecartType * d.ecartType, d.precision,
-                                               marque, mediane, drapeauMediane, q1, q1d, q3, q3d);
-    if (r != 0 || !(MaxAbscisse - MinAbscisse > 0))
+    const int16_t drapeauMoyenne = d.moyenneDisponible || d.moyenneSimulee ? 0 : -1;
+    const EtendueLoi r = CalculeBornesEtQuartiles(
+        {.code = d.code, .composantes = ComposantesDis(), .transfo = d.transfo, .paramTransfo = d.paramTransfo,
+         .transEchelle = d.facteur, .ProbaDE = 1, .D = d.Inf, .E = d.Sup, .O = d.Inf, .P = d.Sup},
+        {d.moyenne, drapeauMoyenne}, {d.ecartType * d.ecartType, statut_loi::Succes}, d.precision);
+    if (!r.Echoue()) {
+      MinAbscisse = r.lower;
+      MaxAbscisse = r.upper;
+    }
+    if (r.Echoue() || !(MaxAbscisse - MinAbscisse > 0))
       EtendueRepli(d.code, d.moyenne, d.ecartType, d.Inf, MinAbscisse, MaxAbscisse);
   } catch (const vb::RuntimeError&) {
     // The search is abandoned with the range it reached.

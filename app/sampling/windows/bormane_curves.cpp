@@ -58,16 +58,17 @@ void Bormane::DessineCourbesParentes() {
         bas = inf;
         haut = sup;
       } else {
-        double marque = 0, mediane = 0, q1 = 0, q3 = 0;
-        int16_t fMediane = 0, f1 = 0, f3 = 0;
-        if (CalculeBornesEtQuartiles(d.code, "", 0, {poids, p1, p2, p3, p4, p5, position, echelle}, 0, 1, bas, haut, 0,
-                                     0, 1, inf, sup, inf, sup, m.moyenne.statut, m.variance.statut,
-                                     m.moyenne.valeur, m.variance.valeur, kPrecisionEtendue, marque, mediane, fMediane, q1, f1, q3,
-                                     f3) != 0) {
+        const EtendueLoi e = CalculeBornesEtQuartiles(
+            {.code = d.code, .composantes = {poids, p1, p2, p3, p4, p5, position, echelle}, .paramTransfo = 0,
+             .ProbaDE = 1, .D = inf, .E = sup, .O = inf, .P = sup},
+            m.moyenne, m.variance, kPrecisionEtendue);
+        if (e.Echoue()) {
           echec();
           AfficheMessageNumero(2, 2);
           return;
         }
+        bas = e.lower;
+        haut = e.upper;
       }
       ValeurMarquee[k] = m.moyenne.statut == statut_loi::Succes ? m.moyenne.valeur : (bas + haut) / 2;
       EtapeSansErreur([&] {

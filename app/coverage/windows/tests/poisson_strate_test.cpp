@@ -18,6 +18,7 @@
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/tests/fixture.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "app/support/windows/numbered_messages.h"
 #include "app/plotting/sample_plot/computation_progress.h"
 #include "app/plotting/sample_plot/tests/progress_presses.h"
 #include "testing/picture_folder.h"
@@ -390,6 +391,33 @@ TEST_F(Strates, SimulatedCoverage) {
     EXPECT_EQ(w.Param0(2).Text(), "0.2");
     EXPECT_TRUE(w.OptionInf(5).Value());
   });
+}
+
+// A ratio whose second group has no count fails the simulation: the window
+// tells it in one box, in the user's language, and shows no report; the
+// same window then simulates a sound ratio.
+TEST_F(Strates, AFailedSimulationIsToldByTheWindow) {
+  for (int16_t langue : {0, 1}) {
+    SCOPED_TRACE(langue);
+    Langue = langue;
+    Ouvre(0, [](PoissonStrate& w) {
+      w.OptionInf(5).SetValue(true);
+      w.ListeTirages.SetText("1000");
+      Ligne(w, 1, "0.175", "20", "0.1", "0");
+      tarvo::tk::testing::Clear();
+      w.BoutonSimuler.Click();
+      const auto& boites = tarvo::tk::testing::Shown();
+      ASSERT_EQ(boites.size(), 1u);
+      EXPECT_EQ(boites[0].kind, "message");
+      EXPECT_EQ(boites[0].text, TexteMessageNumero(2));
+      EXPECT_EQ(w.Texte.Text(), "");
+      Ligne(w, 1, "0.175", "20", "0.1", "30");
+      tarvo::tk::testing::Clear();
+      w.BoutonSimuler.Click();
+      EXPECT_TRUE(tarvo::tk::testing::Shown().empty());
+      EXPECT_EQ(w.Texte.Text().rfind("Simulation : ", 0), 0u) << w.Texte.Text();
+    });
+  }
 }
 
 // A simulation of 10^8 draws stopped from its progress window, by its Stop
