@@ -76,9 +76,9 @@ struct Recherche {
   // F(x), with its status in err.
   double F(double x, int16_t& err) const {
     int32_t pas = 0;
-    return ValeurEtStatut(CalculeRepartition(loi, pas, code, "", 1, tronc, probaD, probaDE, D, E, x + decalage, 0,
-                                             Composantes(), c, d, a),
-                          err);
+    return ValeurEtStatut(
+        CalculeRepartition(loi, pas, {code, "", 1, tronc, probaD, probaDE, D, E, Composantes(), c, d}, x + decalage, 0, a),
+        err);
   }
 
   // P(X = x); false when the ordinate routine failed.

@@ -202,8 +202,10 @@ class Ordonnees : public Arguments {
 
   ResultatLoi F(double x) {
     int32_t pas = pasRepartition;
-    return CalculeRepartition(loi, preparees, pas, code, transfo, r, tronc, probaD, probaDE, D, E, x, 0,
-                              {poids, *P[0], *P[1], *P[2], *P[3], *P[4], *P[5], *P[6]}, c, d, 1e-5);
+    return CalculeRepartition(loi, preparees, pas,
+                              {code, transfo, r, tronc, probaD, probaDE, D, E,
+                               {poids, *P[0], *P[1], *P[2], *P[3], *P[4], *P[5], *P[6]}, c, d},
+                              x, 0, 1e-5);
   }
 
   // Kinds 2 to 5 and the cells; false when an evaluation failed.
