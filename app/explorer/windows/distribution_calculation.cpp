@@ -197,20 +197,24 @@ class Calcul {
                       double& variance, double& mu3, SurfaceOrdonnees& surface,
                       std::optional<PlageEntiere> plage = std::nullopt, double* mu4 = nullptr,
                       double* masse = nullptr) {
-    int16_t numero = 1, tronc = Tronc(), trop = 0;
-    std::string t = transfo_;
-    double r = r_, pD = Fg_, pDE = conservee_, dd = tr_.bas, ee = tr_.haut, integrale = 0;
     const DescriptionFenetre& d = D();
     TableCourbes courbes;
     TableCourbesStockees stockees;
-    const StatutLoi fait =
-        CalculeOrdonnees(numero, cible, genre, code_, t, r, tronc, pD, pDE, dd, ee, inf_, sup_, surface,
-                         d.Composantes(), transPosition_, transEchelle_, x, valeur,
-                         plage ? plage->bas : w_.EtatCourbe.AbscisseMin,
-                         plage ? plage->haut : w_.EtatCourbe.AbscisseMax, 0, maxOrdonnee, integrale, moyenne,
-                         variance, mu3, trop, courbes, stockees, mu4);
+    ResultatsOrdonnees resultats{valeur, maxOrdonnee, 0, moyenne, variance, mu3};
+    const StatutLoi fait = CalculeOrdonnees(
+        {1, cible, genre,
+         {code_, transfo_, r_, Tronc(), Fg_, conservee_, tr_.bas, tr_.haut, d.Composantes(), transPosition_,
+          transEchelle_},
+         inf_, sup_, x, plage ? plage->bas : w_.EtatCourbe.AbscisseMin,
+         plage ? plage->haut : w_.EtatCourbe.AbscisseMax, 0},
+        surface, resultats, courbes, stockees, mu4);
+    valeur = resultats.OrdonneeUnique;
+    maxOrdonnee = resultats.MaxOrdonnee;
+    moyenne = resultats.Moyenne;
+    variance = resultats.Variance;
+    mu3 = resultats.MomentCentre3;
     MontreAvis(surface.avis);
-    if (masse) *masse = integrale;
+    if (masse) *masse = resultats.IntegraleCourbe;
     return fait;
   }
 

@@ -50,20 +50,16 @@ void TraceCourbesDistributions(int16_t& DensRepartition, tk::PictureBox& Feuille
     double M = 0;
     int16_t calcule = 0;
     for (size_t c = 1; c <= K; ++c) {
-      int16_t numero = static_cast<int16_t>(c);
-      std::string transfo = Transfo;
-      double r = ValTransPuissance, ordonneeUnique = 0, maximum = 0, integrale = 0, moyenne = 0, variance = 0,
-             moment3 = 0;
-      int16_t trop = 0;
       const LoiMelange loi = Complete(Lois.at(c), m);
+      ResultatsOrdonnees resultats;
       // The plotter takes the last curve's answer as its flag.
-      calcule = CourbeCalculee(CalculeOrdonnees(numero, 0, DensRepartition, loi.Code, transfo, r, CTronc, ProbaD,
-                                                ProbaDE, D, E, DisMinimum, DisMaximum, surface, loi.Composantes(),
-                                                TransPosition.at(c), TransEchelle.at(c), 0, ordonneeUnique,
-                                                Minabscisse, Maxabscisse, 0, maximum, integrale, moyenne, variance,
-                                                moment3, trop, courbes, stockees));
+      calcule = CourbeCalculee(CalculeOrdonnees({static_cast<int16_t>(c), 0, DensRepartition,
+                                                 {loi.Code, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E,
+                                                  loi.Composantes(), TransPosition.at(c), TransEchelle.at(c)},
+                                                 DisMinimum, DisMaximum, 0, Minabscisse, Maxabscisse, 0},
+                                                surface, resultats, courbes, stockees));
       MontreAvis(surface.avis);
-      M = std::max(M, maximum);
+      M = std::max(M, resultats.MaxOrdonnee);
     }
 
     const int n = courbes.Points();

@@ -148,16 +148,17 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
       }
       existe = n > 0;
     } else {
-      int16_t numero = 1;
-      std::string transfo = Transfo;
-      double r = ValTransPuissance, ordonneeUnique = 0, integrale = 0, moment3 = 0;
-      int16_t trop = 0;
       SurfaceFeuille surface(Feuille);
-      existe = !CalculeOrdonnees(numero, 0, DensRepartition, Tdis, transfo, r, CTronc, ProbaD, ProbaDE, D, E,
-                                 DisMinimum, DisMaximum, surface, Composantes, TransPosition, TransEchelle, 0,
-                                 ordonneeUnique, Minabscisse, Maxabscisse, 0, M, integrale, Moyenne, Variance, moment3,
-                                 trop, courbes, CourbesStockees)
+      ResultatsOrdonnees resultats{.MaxOrdonnee = M, .Moyenne = Moyenne, .Variance = Variance};
+      existe = !CalculeOrdonnees({1, 0, DensRepartition,
+                                  {Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, Composantes,
+                                   TransPosition, TransEchelle},
+                                  DisMinimum, DisMaximum, 0, Minabscisse, Maxabscisse, 0},
+                                 surface, resultats, courbes, CourbesStockees)
                     .Echoue();
+      M = resultats.MaxOrdonnee;
+      Moyenne = resultats.Moyenne;
+      Variance = resultats.Variance;
       MontreAvis(surface.avis);
     }
     if (M > 0 && existe) {

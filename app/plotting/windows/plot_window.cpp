@@ -534,17 +534,17 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
       m = MaxOrdonnee;
       courbes = CourbeVarnoud;
     } else {
-      int16_t numero = 1, genre = DensRepartition, tronc = 0, trop = 0;
-      double r = 0, probaD = 0, probaDE = 0, tD = 0, tE = 0, unique = 0, integrale = 0, moyenne = 0, variance = 0,
-             moment3 = 0;
       TableCourbesStockees stockees;
       tk::PictureBox& feuille = EcranImprimante == 2 || EcranImprimante == 3 ? Tempo : Graphique;
       SurfaceFeuille surface(feuille);
       tableTemporaire_ = vb::WorkingFile("!DENSITE.TMP");
-      const StatutLoi fait =
-          CalculeOrdonnees(numero, EcranImprimante, genre, Tdis, "", r, tronc, probaD, probaDE, tD, tE, DisMinimum,
-                           DisMaximum, surface, {XPoids, XP, XQ, xr, XS, Xa, Xd, Xe}, D, E, 0, unique, Minabscisse,
-                           Maxabscisse, 0, m, integrale, moyenne, variance, moment3, trop, courbes, stockees);
+      ResultatsOrdonnees resultats{.MaxOrdonnee = m};
+      const StatutLoi fait = CalculeOrdonnees(
+          {1, EcranImprimante, DensRepartition,
+           {Tdis, "", 0, 0, 0, 0, 0, 0, {XPoids, XP, XQ, xr, XS, Xa, Xd, Xe}, D, E}, DisMinimum, DisMaximum, 0,
+           Minabscisse, Maxabscisse, 0},
+          surface, resultats, courbes, stockees);
+      m = resultats.MaxOrdonnee;
       MontreAvis(surface.avis);
       if (EcranImprimante == 4) {
         std::error_code ec;
