@@ -703,17 +703,18 @@ class Calcul {
     int16_t kind = w_.TypeCourbe, resultatCourbe = 0, resultatTirage = 0, classes = 0;
     int16_t nouveaux = 0, disponible = w_.TirageDisponible;
     int32_t N = n;
-    double pasClasse = 0, moyenneTirage = 0, ecartTirage = 0, probaD = Fg_, probaDE = conservee_, bas = tr_.bas,
-           haut = tr_.haut, moyenne = moyenne_, variance = variance_, ordMax = ordonneeMax_;
+    double pasClasse = 0, moyenneTirage = 0, ecartTirage = 0, moyenne = moyenne_, variance = variance_,
+           ordMax = ordonneeMax_;
     std::vector<double> ordonnees;
     std::string liste;
     TraceTirages(kind, w_, w_.Courbe, w_.DecimalesDistribution, w_.DecimalesLimite, resultatCourbe, resultatTirage,
                  ordonnees, 0, w_.MessageCourbe, w_.Message(0), {.Tdis = code_, .Transfo = transfo_,
                  .ValTransPuissance = r_, .Composantes = d.Composantes(), .TransPosition = transPosition_,
                  .TransEchelle = transEchelle_, .TronqueGauche = int16_t(tr_.gauche ? -1 : 0),
-                 .TronqueDroite = int16_t(tr_.droite ? -1 : 0), .DisMinimum = inf_, .DisMaximum = sup_,
-                 .Minabscisse = e.AbscisseMin, .Maxabscisse = e.AbscisseMax, .Centre = e.Mediane}, probaD, probaDE, bas,
-                 haut, moyenne, variance, moyenneTirage, ecartTirage, classes, pasClasse, NomTirage(), ordMax,
+                 .TronqueDroite = int16_t(tr_.droite ? -1 : 0), .ProbaD = Fg_, .ProbaDE = conservee_, .D = tr_.bas,
+                 .E = tr_.haut, .DisMinimum = inf_, .DisMaximum = sup_, .Minabscisse = e.AbscisseMin,
+                 .Maxabscisse = e.AbscisseMax, .Centre = e.Mediane},
+                 moyenne, variance, moyenneTirage, ecartTirage, classes, pasClasse, NomTirage(), ordMax,
                  w_.CourbeARetracer, int16_t(tirer ? -1 : 0), nouveaux, disponible, N, liste, w_.TirageCourant,
                  w_.CourbesStockees);
     w_.TirageDisponible = disponible;

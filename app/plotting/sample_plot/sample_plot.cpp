@@ -105,13 +105,14 @@ std::string MessageEchecTirage(int16_t etat, const std::string& NomTirage) {
 void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& Feuille, int16_t DecDistri,
                   int16_t Declim, int16_t& ResultatCourbe, int16_t& ResultatTirage, std::vector<double>& Ordonnees,
                   int32_t Couleur, tk::Control& ControleCache, tk::Label& Message, const ReglagesCourbe& Reglages,
-                  double& ProbaD, double& ProbaDE, double& D, double& E, double& Moyenne, double& Variance,
-                  double& MoyenneTirage, double& EcartTypeTirage, int16_t& NombreClasses, double& PasClasse,
-                  const std::string& NomTirage, double& MaxOrdonnee, int16_t DepuisStockees, int16_t MontreTirage,
-                  int16_t& NouveauxTirages, int16_t& TirageDisponible, int32_t& NombreTirages, std::string& Liste,
-                  std::vector<double>& Comptes, TableCourbesStockees& CourbesStockees, bool* SansOrdonnees) {
+                  double& Moyenne, double& Variance, double& MoyenneTirage, double& EcartTypeTirage,
+                  int16_t& NombreClasses, double& PasClasse, const std::string& NomTirage, double& MaxOrdonnee,
+                  int16_t DepuisStockees, int16_t MontreTirage, int16_t& NouveauxTirages, int16_t& TirageDisponible,
+                  int32_t& NombreTirages, std::string& Liste, std::vector<double>& Comptes,
+                  TableCourbesStockees& CourbesStockees, bool* SansOrdonnees) {
   const auto& [Tdis, Transfo, ValTransPuissance, Composantes, TransPosition, TransEchelle, TronqueGauche,
-               TronqueDroite, DisMinimum, DisMaximum, Minabscisse, Maxabscisse, Centre] = Reglages;
+               TronqueDroite, ProbaD, ProbaDE, D, E, DisMinimum, DisMaximum, Minabscisse, Maxabscisse, Centre] =
+      Reglages;
   const std::vector<double>& Param1 = Composantes.Param1;
   const Textes& t = kTextes[Langue == 0 ? 0 : 1];
   const Famille* loi = TrouveEnregistrement(Tdis);
