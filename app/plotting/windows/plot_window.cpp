@@ -393,13 +393,10 @@ std::vector<double> Copie(const std::vector<double>& source, size_t c) {
 }  // namespace
 
 int16_t Densite::InitialiseDensite(tk::Form& Feuille, int16_t EcranImprimante, int16_t CVarnoud_,
-                                   int16_t DensRepartition, const std::string& Tdis_, const std::string&, double,
-                                   const ComposantesLoi& Composantes, double D_, double E_, double XAxeSup_,
-                                   double DisCentre_, double DisMinimum_, double DisMaximum_, double Minabscisse_,
-                                   double Maxabscisse_, int16_t TypeInt_, double Limite1_, double Limite2_, double,
-                                   int16_t DecDistri_, int16_t Declim_, int16_t DecProba_, const std::string& M0,
-                                   const std::string& M1, const std::string& M2, const std::string& M3,
-                                   const std::string&) {
+                                   const EntreeDensite& Entree) {
+  const auto& [DensRepartition, Tdis_, Composantes, D_, E_, XAxeSup_, DisCentre_, DisMinimum_, DisMaximum_,
+               Minabscisse_, Maxabscisse_, TypeInt_, Limite1_, Limite2_, DecDistri_, Declim_, DecProba_, M0, M1, M2,
+               M3] = Entree;
   const auto& [XPoids_, XP_, XQ_, xr_, XS_, Xa_, Xd_, Xe_] = Composantes;
   try {
     DisDiscrete = LoiEntiere(Tdis_) ? -1 : 0;
