@@ -324,12 +324,12 @@ void Quilvar::DessineSuperposees(tk::PictureBox& cible, int j, const PlageCourbe
     echelles.push_back(d.TransEchelle);
   }
   int16_t genre = TypeCourbe;
-  double probaD = 0, probaDE = 0, D = 0, E = 0;
   bool sansOrdonnees = false;
   TraceCourbesDistributions(genre, cible, NombreDecimales, DecimalesAbscisse, t.CourbeTracee, Ordonnees,
-                            MessageCourbe(j), MessageCourbe(j), lois, "", 1, t.Couleurs, positions, echelles,
-                            PositionsFinales(j), 0, 0, probaD, probaDE, D, E, BorneInf[j], BorneSup[j],
-                            AbscisseMin[j], AbscisseMax[j], &sansOrdonnees);
+                            MessageCourbe(j), MessageCourbe(j),
+                            {lois, "", 1, positions, echelles, PositionsFinales(j), 0, 0, 0, 0, 0, 0, BorneInf[j],
+                             BorneSup[j], AbscisseMin[j], AbscisseMax[j]},
+                            t.Couleurs, &sansOrdonnees);
   if (t.CourbeTracee == 0 && sansOrdonnees) t.SansOrdonnees = true;
 }
 

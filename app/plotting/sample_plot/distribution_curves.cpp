@@ -27,13 +27,10 @@ LoiMelange Complete(const LoiMelange& loi, size_t m) {
 
 void TraceCourbesDistributions(int16_t& DensRepartition, tk::PictureBox& Feuille, int16_t DecDistri,
                                int16_t Declim, int16_t& ResultatTrace, std::vector<std::vector<double>>& Ordonnees,
-                               tk::Control& ControleCache, tk::Label& Message, const std::vector<LoiMelange>& Lois,
-                               const std::string& Transfo, double ValTransPuissance,
-                               const std::vector<tk::Colour>& Couleurs, const std::vector<double>& TransPosition,
-                               const std::vector<double>& TransEchelle, double Centre, int16_t TronqueGauche,
-                               int16_t TronqueDroite, double& ProbaD, double& ProbaDE, double& D, double& E,
-                               double DisMinimum, double DisMaximum, double Minabscisse, double Maxabscisse,
-                               bool* SansOrdonnees) {
+                               tk::Control& ControleCache, tk::Label& Message, const ReglagesCourbesLois& Reglages,
+                               const std::vector<tk::Colour>& Couleurs, bool* SansOrdonnees) {
+  const auto& [Lois, Transfo, ValTransPuissance, TransPosition, TransEchelle, Centre, TronqueGauche, TronqueDroite,
+               ProbaD, ProbaDE, D, E, DisMinimum, DisMaximum, Minabscisse, Maxabscisse] = Reglages;
   // The curves of this drawing, one column each.
   TableCourbes courbes;
   try {

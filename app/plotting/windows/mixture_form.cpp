@@ -255,10 +255,10 @@ void FenetreMelange::Dessine(const ResultatsMelange& r, int16_t D) {
       couleurs[size_t(c)] = r.couleurs[size_t(c - 1)];
     }
     std::vector<std::vector<double>> ordonnees;
-    double probaD = 0, probaDE = 1, bas = 0, haut = 0;
-    TraceCourbesDistributions(genre, Courbe, D, D, resultat, ordonnees, MessageCourbe, Message(0), lois, "", 0,
-                              couleurs, positions, echelles, r.marque, 0, 0, probaD, probaDE, bas, haut, r.supportMin,
-                              r.supportMax, AbscisseMin, AbscisseMax);
+    TraceCourbesDistributions(genre, Courbe, D, D, resultat, ordonnees, MessageCourbe, Message(0),
+                              {lois, "", 0, positions, echelles, r.marque, 0, 0, 0, 1, 0, 0, r.supportMin,
+                               r.supportMax, AbscisseMin, AbscisseMax},
+                              couleurs);
     if (resultat != 0 && ordonnees.size() > size_t(C)) {
       const size_t n = ordonnees[1].size();
       valeurs.assign(n, std::vector<double>(size_t(C) + 1, 0.0));
