@@ -98,6 +98,27 @@ class ContratMelange {
   virtual void initialiseMelange(int16_t entree, int16_t Nd) = 0;
 };
 
+// A distribution another window hands to the plot window, and how to show
+// it: the kind (1 density to 5 hazard), the code and mixture components, D and
+// E its location and scale, the top of the axis, the centre marked, the
+// support's bounds, the abscissa range, the interval's type and its limits,
+// the decimals of the abscissas, the limits and the probabilities, and the
+// texts of the four labels. The transformation, the largest ordinate and the
+// fifth label, which no step reads, are left out.
+struct EntreeDensite {
+  int16_t DensRepartition;
+  const std::string& Tdis;
+  ComposantesLoi Composantes;
+  double D, E, XAxeSup, DisCentre, DisMinimum, DisMaximum, Minabscisse, Maxabscisse;
+  int16_t TypeInt;
+  double Limite1, Limite2;
+  int16_t DecDistri, Declim, DecProba;
+  const std::string& M0;
+  const std::string& M1;
+  const std::string& M2;
+  const std::string& M3;
+};
+
 // The single plot window Densite with its curve-memory file, as the menus and
 // the windows that plot a distribution in it call it.
 class ContratDensite {
@@ -105,17 +126,10 @@ class ContratDensite {
   virtual ~ContratDensite() = default;
   // "" a new file. A cancelled list of curves sets ChoixCourbeAnnule.
   virtual void InitFichier(const std::string& Fichier) = 0;
-  // One distribution of the calling window Feuille, by its code Tdis_ and
-  // mixture components, drawn and shown; D_ and E_ its location and scale;
-  // -1 when nothing could be drawn.
+  // The distribution of the calling window Feuille drawn and shown; -1 when
+  // nothing could be drawn.
   virtual int16_t InitialiseDensite(tarvo::tk::Form& Feuille, int16_t EcranImprimante, int16_t CVarnoud_,
-                                    int16_t DensRepartition, const std::string& Tdis_, const std::string& Transfo,
-                                    double ValTransPuissance, const ComposantesLoi& Composantes, double D_,
-                                    double E_, double XAxeSup_, double DisCentre_, double DisMinimum_,
-                                    double DisMaximum_, double Minabscisse_, double Maxabscisse_, int16_t TypeInt_,
-                                    double Limite1_, double Limite2_, double MaxOrdonnee_, int16_t DecDistri_,
-                                    int16_t Declim_, int16_t DecProba_, const std::string& M0, const std::string& M1,
-                                    const std::string& M2, const std::string& M3, const std::string& M4) = 0;
+                                    const EntreeDensite& Entree) = 0;
   // The predictive probabilities of the sample-size window Feuille (its
   // curve Courbe), set up but not shown; -1 when nothing could be drawn.
   virtual int16_t InitialiseDensiteVarnoud(tarvo::tk::Form& Feuille, const TableCourbes& Courbe,

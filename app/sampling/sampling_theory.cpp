@@ -26,15 +26,18 @@ bool Cellules(const DescripteurLoi& loi, const std::vector<double>& X, TableCour
   const int K = static_cast<int>(X.size());
   if (K < 2 || classes.Points() != K) return false;
   const double h = (X.back() - X.front()) / (K - 1);
-  int16_t numero = 2, genre = 1, tronc = 0, trop = 0;
-  double r = K, probaD = 0, probaDE = 0, D = 0, E = 0, unique = 0, maxOrd = 0, integrale = 0, moyenne = 0,
-         variance = 0, m3 = 0;
   SurfaceSansFenetre surface;
   TableCourbesStockees stockees;
+  ResultatsOrdonnees resultats;
+  // The cells' count goes where the power of a transformation would.
   const StatutLoi fait = CalculeOrdonnees(
-      numero, 22, genre, loi.code, "", r, tronc, probaD, probaDE, D, E, -1e300, 1e300, surface, {Un(1), Un(loi.p[1]),
-      Un(loi.p[2]), Un(loi.p[3]), Un(loi.p[4]), Un(loi.p[5]), Un(loi.location), Un(loi.scale)}, 0, 1, 0, unique,
-      X.front() - h / 2, X.back() - h / 2, 0, maxOrd, integrale, moyenne, variance, m3, trop, classes, stockees);
+      {2, 22, 1,
+       {loi.code, "", static_cast<double>(K), 0, 0, 0, 0, 0,
+        {Un(1), Un(loi.p[1]), Un(loi.p[2]), Un(loi.p[3]), Un(loi.p[4]), Un(loi.p[5]), Un(loi.location),
+         Un(loi.scale)},
+        0, 1},
+       -1e300, 1e300, 0, X.front() - h / 2, X.back() - h / 2, 0},
+      surface, resultats, classes, stockees);
   return !fait.Echoue() && classes.Courbes() >= 2;
 }
 

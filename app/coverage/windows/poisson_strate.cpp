@@ -425,18 +425,18 @@ void PoissonStrate::dessinecourbe() {
 
       int16_t genre = TypeRepartition, resultat = 0, resultatTirage = 0, classes = 0, nouveaux = 0, disponible = 0;
       std::vector<double> ordonnees, comptes;
-      double probaD = 0, probaDE = 1, D = 0, E = 0, moy = m.moyenne.valeur, var = m.variance.valeur, mt = 0, et = 0,
-             pas = 0, maxOrdonnee = 0;
+      double moy = m.moyenne.valeur, var = m.variance.valeur, mt = 0, et = 0, pas = 0, maxOrdonnee = 0;
       int32_t tirages = 0;
       std::string liste;
       TableCourbesStockees stockees;
       Message(0).SetTag(BoutonCalcule.Tag());
       TraceTirages(genre, *this, Courbe, d, d, resultat, resultatTirage, ordonnees, 0, MessageCourbe, Message(0),
                    {.Tdis = loi.code, .Transfo = "", .ValTransPuissance = 0, .Composantes = {W, A, B, Z, Z, Z, Z, S},
-                   .TransPosition = 0, .TransEchelle = 1, .TronqueGauche = 0, .TronqueDroite = 0, .DisMinimum = 0,
-                   .DisMaximum = kSupportMax, .Minabscisse = AbscisseMin, .Maxabscisse = AbscisseMax, .Centre = marque},
-                   probaD, probaDE, D, E, moy, var, mt, et, classes, pas, "", maxOrdonnee, 0, 0, nouveaux, disponible,
-                   tirages, liste, comptes, stockees);
+                   .TransPosition = 0, .TransEchelle = 1, .TronqueGauche = 0, .TronqueDroite = 0, .ProbaD = 0,
+                   .ProbaDE = 1, .D = 0, .E = 0, .DisMinimum = 0, .DisMaximum = kSupportMax, .Minabscisse = AbscisseMin,
+                   .Maxabscisse = AbscisseMax, .Centre = marque},
+                   moy, var, mt, et, classes, pas, "", maxOrdonnee, 0, 0, nouveaux, disponible, tirages, liste, comptes,
+                   stockees);
       dessine = resultat != 0;
       if (dessine) {
         ValeursTracees valeurs(ordonnees.size(), std::vector<double>(2, 0.0));

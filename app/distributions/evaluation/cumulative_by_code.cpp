@@ -150,8 +150,10 @@ ResultatLoi CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, cons
                                double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D,
                                double E, double x, int16_t ModeIntervalle, const ComposantesLoi& Composantes,
                                double TransPosition, double TransEchelle, double Precision) {
-  return CalculeRepartition(TrouveLoi(Tdis), NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E,
-                            x, ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision);
+  return CalculeRepartition(TrouveLoi(Tdis), NombrePas,
+                            {Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, Composantes,
+                             TransPosition, TransEchelle},
+                            x, ModeIntervalle, Precision);
 }
 
 namespace {
@@ -167,16 +169,14 @@ bool QueuesDirectes(const LoiParCode& loi, const std::string& Transfo, int16_t C
 }
 
 ResultatLoi Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32_t& NombrePas,
-                        const std::string& Tdis, const std::string& Transfo, double ValTransPuissance, int16_t CTronc,
-                        double ProbaD, double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
-                        const ComposantesLoi& Composantes, double TransPosition, double TransEchelle, double Precision,
+                        const LoiDonnee& Loi, double x, int16_t ModeIntervalle, double Precision,
                         bool superieure = false) {
+  const auto& [Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, Composantes, TransPosition,
+               TransEchelle] = Loi;
   const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
   const bool directes = QueuesDirectes(loi, Transfo, CTronc, ModeIntervalle);
   if (superieure && !directes) {
-    const ResultatLoi F =
-        Repartition(loi, preparees, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, x,
-                    ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision);
+    const ResultatLoi F = Repartition(loi, preparees, NombrePas, Loi, x, ModeIntervalle, Precision);
     return F.Echoue() ? F : ResultatLoi{1 - F.valeur, F.statut};
   }
   // A negative scale of X asks the other tail of each component.
@@ -311,13 +311,20 @@ bool CasSimple(const LoiParCode& loi, const std::string& Transfo, int16_t CTronc
 
 }  // namespace
 
+ResultatLoi CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const LoiDonnee& Loi, double x,
+                               int16_t ModeIntervalle, double Precision) {
+  return Repartition(loi, nullptr, NombrePas, Loi, x, ModeIntervalle, Precision);
+}
+
 ResultatLoi CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::string& Tdis,
                                const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD,
                                double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
                                const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
                                double Precision) {
-  return Repartition(loi, nullptr, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, x,
-                     ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision);
+  return Repartition(loi, nullptr, NombrePas,
+                     {Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, Composantes, TransPosition,
+                      TransEchelle},
+                     x, ModeIntervalle, Precision);
 }
 
 ResultatLoi RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, double x, const double (&P)[7],
@@ -351,23 +358,21 @@ ResultatLoi CalculeComplement(int32_t& NombrePas, const std::string& Tdis, const
                               double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D,
                               double E, double x, const ComposantesLoi& Composantes, double TransPosition,
                               double TransEchelle, double Precision) {
-  return Repartition(TrouveLoi(Tdis), nullptr, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D,
-                     E, x, 0, Composantes, TransPosition, TransEchelle, Precision, true);
+  return Repartition(TrouveLoi(Tdis), nullptr, NombrePas,
+                     {Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, Composantes, TransPosition,
+                      TransEchelle},
+                     x, 0, Precision, true);
 }
 
 ResultatLoi RepartitionPreparee(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
-                                const std::string& Tdis, const std::string& Transfo, double ValTransPuissance,
-                                int16_t CTronc, double ProbaD, double ProbaDE, double D, double E, double x,
-                                int16_t ModeIntervalle, const ComposantesLoi& Composantes, double TransPosition,
-                                double TransEchelle, double Precision, bool superieure) {
-  const ResultatLoi S =
-      Repartition(loi, &preparees, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, x,
-                  ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, superieure);
-  const std::vector<double>& Poids = Composantes.Poids;
+                                const LoiDonnee& Loi, double x, int16_t ModeIntervalle, double Precision,
+                                bool superieure) {
+  const ResultatLoi S = Repartition(loi, &preparees, NombrePas, Loi, x, ModeIntervalle, Precision, superieure);
+  const std::vector<double>& Poids = Loi.Composantes.Poids;
   // Told once the component is made: until then each point prepares it.
   using Forme = ComposantesPreparees::Forme;
   if (preparees.forme == Forme::Inconnue) {
-    if (!CasSimple(loi, Transfo, CTronc, ModeIntervalle, Poids, TransEchelle)) {
+    if (!CasSimple(loi, Loi.Transfo, Loi.CTronc, ModeIntervalle, Poids, Loi.TransEchelle)) {
       preparees.forme = Forme::Generale;
     } else if (preparees.composantes.size() == 2 && preparees.composantes[1].prete) {
       preparees.forme = Forme::Simple;

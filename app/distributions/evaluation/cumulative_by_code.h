@@ -50,7 +50,11 @@ ResultatLoi CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, cons
                                double E, double x, int16_t ModeIntervalle, const ComposantesLoi& Composantes,
                                double TransPosition, double TransEchelle, double Precision);
 
-// The same with the code already looked up (loi is TrouveLoi(Tdis)).
+// The same with the code already looked up (loi is TrouveLoi(Loi.Tdis)), for
+// a caller that holds the law as a record.
+ResultatLoi CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const LoiDonnee& Loi, double x,
+                               int16_t ModeIntervalle, double Precision);
+// The same from the values one by one.
 ResultatLoi CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::string& Tdis,
                                const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD,
                                double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
@@ -174,23 +178,18 @@ inline ResultatLoi RepartitionSimple(const ComposantesPreparees& preparees, int3
   }
 }
 ResultatLoi RepartitionPreparee(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
-                                const std::string& Tdis, const std::string& Transfo, double ValTransPuissance,
-                                int16_t CTronc, double ProbaD, double ProbaDE, double D, double E, double x,
-                                int16_t ModeIntervalle, const ComposantesLoi& Composantes, double TransPosition,
-                                double TransEchelle, double Precision, bool superieure = false);
+                                const LoiDonnee& Loi, double x, int16_t ModeIntervalle, double Precision,
+                                bool superieure = false);
 
 // The same again, for a curve or a search that calls it with one code and the
-// same arguments but x at every point: preparees starts empty and keeps the
+// same law but x at every point: preparees starts empty and keeps the
 // records. Inline, so that a plain point does not pass what it does not read.
 inline ResultatLoi CalculeRepartition(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
-                                      const std::string& Tdis, const std::string& Transfo, double ValTransPuissance,
-                                      int16_t CTronc, double ProbaD, double ProbaDE, double D, double E, double x,
-                                      int16_t ModeIntervalle, const ComposantesLoi& Composantes, double TransPosition,
-                                      double TransEchelle, double Precision, bool superieure = false) {
+                                      const LoiDonnee& Loi, double x, int16_t ModeIntervalle, double Precision,
+                                      bool superieure = false) {
   if (preparees.forme == ComposantesPreparees::Forme::Simple) [[likely]]
-    return RepartitionSimple(preparees, NombrePas, x, Precision, TransEchelle, superieure);
-  return RepartitionPreparee(loi, preparees, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E,
-                             x, ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, superieure);
+    return RepartitionSimple(preparees, NombrePas, x, Precision, Loi.TransEchelle, superieure);
+  return RepartitionPreparee(loi, preparees, NombrePas, Loi, x, ModeIntervalle, Precision, superieure);
 }
 
 // How many times the distribution function by code has run: the cost measure

@@ -76,9 +76,9 @@ struct Recherche {
   // F(x), with its status in err.
   double F(double x, int16_t& err) const {
     int32_t pas = 0;
-    return ValeurEtStatut(CalculeRepartition(loi, pas, code, "", 1, tronc, probaD, probaDE, D, E, x + decalage, 0,
-                                             Composantes(), c, d, a),
-                          err);
+    return ValeurEtStatut(
+        CalculeRepartition(loi, pas, {code, "", 1, tronc, probaD, probaDE, D, E, Composantes(), c, d}, x + decalage, 0, a),
+        err);
   }
 
   // P(X = x); false when the ordinate routine failed.
@@ -110,17 +110,16 @@ struct Recherche {
         return false;
       }
     }
-    int16_t courbe = 1, genre = 1, trunc = tronc, trop = 0;
-    double r = 1, pD = probaD, pDE = probaDE, dd = D, ee = E, maxOrd = 0, integrale = 0, moyenne = 0, variance = 0,
-           moment3 = 0;
     TableCourbes courbes;
     TableCourbesStockees stockees;
     SurfaceSansFenetre surface;
-    q = 0;
-    return !CalculeOrdonnees(loi, courbe, -1, genre, code, "", r, trunc, pD, pDE, dd, ee, min, max, surface,
-                             Composantes(), c, d, x, q, min, max, 0, maxOrd, integrale, moyenne, variance, moment3,
-                             trop, courbes, stockees)
-                .Echoue();
+    ResultatsOrdonnees resultats;
+    const StatutLoi fait =
+        CalculeOrdonnees(loi, {1, -1, 1, {code, "", 1, tronc, probaD, probaDE, D, E, Composantes(), c, d}, min, max, x,
+                               min, max, 0},
+                         surface, resultats, courbes, stockees);
+    q = resultats.OrdonneeUnique;
+    return !fait.Echoue();
   }
 };
 

@@ -1,8 +1,10 @@
 // The component vectors of a distribution given by its code: the weights and
 // the seven parameters of its components, each indexed from 1 (element 0
-// unused), the upper bound of Poids being the number of components.
+// unused), the upper bound of Poids being the number of components; and the
+// law they make with its code, transformation and truncation.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,21 @@ struct ComposantesLoi {
   const std::vector<double>& NonCentre;
   const std::vector<double>& Position;
   const std::vector<double>& Echelle;
+};
+
+// A distribution given by its code as the evaluation by code reads it: the
+// code, the transformation of the variable and its power, the truncation
+// (CTronc set when a side is truncated; ProbaD the probability below D,
+// ProbaDE the one between the bounds D and E), the components, and the
+// location and scale of the transformation. A view, as the components are.
+struct LoiDonnee {
+  const std::string& Tdis;
+  const std::string& Transfo;
+  double ValTransPuissance;
+  int16_t CTronc;
+  double ProbaD, ProbaDE, D, E;
+  ComposantesLoi Composantes;
+  double TransPosition, TransEchelle;
 };
 
 // The location c and scale d that an integer-valued law's evaluation applies,

@@ -67,8 +67,8 @@ namespace {
   const ArraysUnComposant a(P[0], P[1], P[2], P[3], P[4], P[5], P[6]);
   const ComposantesLoi tableaux{a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]};
   if (simple) return RepartitionUnComposant(loi, pas, x, P, &tableaux, Precision);
-  return CalculeRepartition(loi, pas, Tdis, kSansTransformation, 1, 0, 0, 0, D, E, x, ModeIntervalle, tableaux, 0, 1,
-                            Precision);
+  return CalculeRepartition(loi, pas, {Tdis, kSansTransformation, 1, 0, 0, 0, D, E, tableaux, 0, 1}, x,
+                            ModeIntervalle, Precision);
 }
 
 // Both ways of the call, each with its own copy of the steps.

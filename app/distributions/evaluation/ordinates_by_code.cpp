@@ -202,8 +202,10 @@ class Ordonnees : public Arguments {
 
   ResultatLoi F(double x) {
     int32_t pas = pasRepartition;
-    return CalculeRepartition(loi, preparees, pas, code, transfo, r, tronc, probaD, probaDE, D, E, x, 0,
-                              {poids, *P[0], *P[1], *P[2], *P[3], *P[4], *P[5], *P[6]}, c, d, 1e-5);
+    return CalculeRepartition(loi, preparees, pas,
+                              {code, transfo, r, tronc, probaD, probaDE, D, E,
+                               {poids, *P[0], *P[1], *P[2], *P[3], *P[4], *P[5], *P[6]}, c, d},
+                              x, 0, 1e-5);
   }
 
   // Kinds 2 to 5 and the cells; false when an evaluation failed.
@@ -648,22 +650,20 @@ bool Entiere(const Famille& famille, double disMin, double disMax, const Composa
 
 // The single point of one plain component, when the call asks for one: true
 // with the routine's answer in fait. Inline in each way of the call.
-[[gnu::always_inline]] inline bool UnPoint(const LoiParCode& loi, int16_t NumeroCourbe, int16_t EcranImprimante,
-                                           int16_t DensRepartition, const std::string& Transfo, int16_t CTronc,
-                                           double DisMinimum,
-                                           double DisMaximum, const ComposantesLoi& Composantes, double TransEchelle,
-                                           double AbscisseUnique, double& OrdonneeUnique, double MaxOrdonneeDepart,
-                                           double& MaxOrdonnee, AvisCalcul& avis, TableCourbes& Courbes,
+[[gnu::always_inline]] inline bool UnPoint(const LoiParCode& loi, const DemandeOrdonnees& q,
+                                           ResultatsOrdonnees& resultats, AvisCalcul& avis, TableCourbes& Courbes,
                                            StatutLoi& fait) {
-  if (!PointSimple::Admis(loi, EcranImprimante, DensRepartition, NumeroCourbe, Transfo, CTronc, Composantes))
+  const LoiDonnee& l = q.Loi;
+  if (!PointSimple::Admis(loi, q.EcranImprimante, q.DensRepartition, q.NumeroCourbe, l.Transfo, l.CTronc,
+                          l.Composantes))
     return false;
-  if (TransEchelle == 0 || AbscisseUnique != AbscisseUnique) {
+  if (l.TransEchelle == 0 || q.AbscisseUnique != q.AbscisseUnique) {
     fait = {statut_loi::Echec};
     return true;
   }
-  MaxOrdonnee = MaxOrdonneeDepart;
-  fait = PointSimple::Ordonnee(*loi.famille, DisMinimum, DisMaximum, Composantes, TransEchelle, AbscisseUnique,
-                               OrdonneeUnique, MaxOrdonnee, avis, Courbes);
+  resultats.MaxOrdonnee = q.MaxOrdonneeDepart;
+  fait = PointSimple::Ordonnee(*loi.famille, q.DisMinimum, q.DisMaximum, l.Composantes, l.TransEchelle,
+                               q.AbscisseUnique, resultats.OrdonneeUnique, resultats.MaxOrdonnee, avis, Courbes);
   return true;
 }
 
@@ -691,21 +691,17 @@ ResultatLoi OrdonneeUnComposant(const Famille& famille, const ComposantesLoi& c,
   }
 }
 
-StatutLoi CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t EcranImprimante,
-                           int16_t& DensRepartition, const std::string& Tdis, const std::string& Transfo,
-                           double& ValTransPuissance, int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D,
-                           double& E, double DisMinimum, double DisMaximum, SurfaceOrdonnees& SurfaceDessin,
-                           const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
-                           double AbscisseUnique, double& OrdonneeUnique, double Minabscisse, double Maxabscisse,
-                           double MaxOrdonneeDepart, double& MaxOrdonnee, double& IntegraleCourbe, double& Moyenne,
-                           double& Variance, double& MomentCentre3, int16_t& TropDePoints, TableCourbes& Courbes,
+StatutLoi CalculeOrdonnees(const LoiParCode& loi, const DemandeOrdonnees& Demande, SurfaceOrdonnees& SurfaceDessin,
+                           ResultatsOrdonnees& Resultats, TableCourbes& Courbes,
                            TableCourbesStockees& CourbesStockees, double* MomentCentre4) {
-  const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
   StatutLoi unPoint;
-  if (UnPoint(loi, NumeroCourbe, EcranImprimante, DensRepartition, Transfo, CTronc, DisMinimum, DisMaximum,
-              Composantes, TransEchelle, AbscisseUnique, OrdonneeUnique, MaxOrdonneeDepart, MaxOrdonnee,
-              SurfaceDessin.avis, Courbes, unPoint))
-    return unPoint;
+  if (UnPoint(loi, Demande, Resultats, SurfaceDessin.avis, Courbes, unPoint)) return unPoint;
+  const auto& [NumeroCourbe, EcranImprimante, DensRepartition, Loi, DisMinimum, DisMaximum, AbscisseUnique,
+               Minabscisse, Maxabscisse, MaxOrdonneeDepart] = Demande;
+  const auto& [Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, Composantes, TransPosition,
+               TransEchelle] = Loi;
+  const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
+  auto& [OrdonneeUnique, MaxOrdonnee, IntegraleCourbe, Moyenne, Variance, MomentCentre3, TropDePoints] = Resultats;
   // Set by the points whose evaluation gave an approximate value: a curve
   // computed with them says so.
   int16_t NonConvergence = 0;
@@ -788,6 +784,15 @@ StatutLoi CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t
   }
 }
 
+StatutLoi CalculeOrdonnees(const DemandeOrdonnees& Demande, SurfaceOrdonnees& SurfaceDessin,
+                           ResultatsOrdonnees& Resultats, TableCourbes& Courbes,
+                           TableCourbesStockees& CourbesStockees, double* MomentCentre4) {
+  const LoiParCode loi = TrouveLoi(Demande.Loi.Tdis);
+  StatutLoi unPoint;
+  if (UnPoint(loi, Demande, Resultats, SurfaceDessin.avis, Courbes, unPoint)) return unPoint;
+  return CalculeOrdonnees(loi, Demande, SurfaceDessin, Resultats, Courbes, CourbesStockees, MomentCentre4);
+}
+
 StatutLoi CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
                            const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,
                            int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D, double& E, double DisMinimum,
@@ -797,15 +802,18 @@ StatutLoi CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16
                            double& IntegraleCourbe, double& Moyenne, double& Variance, double& MomentCentre3,
                            int16_t& TropDePoints, TableCourbes& Courbes, TableCourbesStockees& CourbesStockees,
                            double* MomentCentre4) {
-  const LoiParCode loi = TrouveLoi(Tdis);
-  StatutLoi unPoint;
-  if (UnPoint(loi, NumeroCourbe, EcranImprimante, DensRepartition, Transfo, CTronc, DisMinimum, DisMaximum,
-              Composantes, TransEchelle, AbscisseUnique, OrdonneeUnique, MaxOrdonneeDepart, MaxOrdonnee,
-              SurfaceDessin.avis, Courbes, unPoint))
-    return unPoint;
-  return CalculeOrdonnees(loi, NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo,
-                          ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, DisMinimum, DisMaximum, SurfaceDessin,
-                          Composantes, TransPosition, TransEchelle, AbscisseUnique, OrdonneeUnique, Minabscisse,
-                          Maxabscisse, MaxOrdonneeDepart, MaxOrdonnee, IntegraleCourbe, Moyenne, Variance,
-                          MomentCentre3, TropDePoints, Courbes, CourbesStockees, MomentCentre4);
+  ResultatsOrdonnees r{OrdonneeUnique, MaxOrdonnee, IntegraleCourbe, Moyenne, Variance, MomentCentre3, TropDePoints};
+  const StatutLoi fait = CalculeOrdonnees(
+      {NumeroCourbe, EcranImprimante, DensRepartition,
+       {Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, Composantes, TransPosition, TransEchelle},
+       DisMinimum, DisMaximum, AbscisseUnique, Minabscisse, Maxabscisse, MaxOrdonneeDepart},
+      SurfaceDessin, r, Courbes, CourbesStockees, MomentCentre4);
+  OrdonneeUnique = r.OrdonneeUnique;
+  MaxOrdonnee = r.MaxOrdonnee;
+  IntegraleCourbe = r.IntegraleCourbe;
+  Moyenne = r.Moyenne;
+  Variance = r.Variance;
+  MomentCentre3 = r.MomentCentre3;
+  TropDePoints = r.TropDePoints;
+  return fait;
 }

@@ -37,6 +37,30 @@ constexpr int32_t kMaxPointsOrdonnees = 2500;
 // holds: the set is the caller's, which hands it to the plotter. The text
 // table of target 4 is written and closed within the call; a failure to write
 // it fails the call.
+//
+// The curve asked: its number, the target, the kind (1 density, 2 F, 3 1 - F,
+// 4 cumulative hazard, 5 hazard), the law, its support's bounds, the single
+// point, the abscissa range and the largest ordinate the curve starts from.
+struct DemandeOrdonnees {
+  int16_t NumeroCourbe, EcranImprimante, DensRepartition;
+  LoiDonnee Loi;
+  double DisMinimum, DisMaximum, AbscisseUnique, Minabscisse, Maxabscisse, MaxOrdonneeDepart;
+};
+// What the call gives beside the curves; a value the target does not reach
+// keeps what it held.
+struct ResultatsOrdonnees {
+  double OrdonneeUnique = 0, MaxOrdonnee = 0, IntegraleCourbe = 0, Moyenne = 0, Variance = 0, MomentCentre3 = 0;
+  int16_t TropDePoints = 0;
+};
+StatutLoi CalculeOrdonnees(const DemandeOrdonnees& Demande, SurfaceOrdonnees& SurfaceDessin,
+                           ResultatsOrdonnees& Resultats, TableCourbes& Courbes,
+                           TableCourbesStockees& CourbesStockees, double* MomentCentre4 = nullptr);
+// The same with the code already looked up (loi is TrouveLoi(Demande.Loi.Tdis)),
+// for a caller that asks for one code again and again.
+StatutLoi CalculeOrdonnees(const LoiParCode& loi, const DemandeOrdonnees& Demande, SurfaceOrdonnees& SurfaceDessin,
+                           ResultatsOrdonnees& Resultats, TableCourbes& Courbes,
+                           TableCourbesStockees& CourbesStockees, double* MomentCentre4 = nullptr);
+// The same from the values one by one.
 StatutLoi CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
                            const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,
                            int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D, double& E, double DisMinimum,
@@ -46,17 +70,6 @@ StatutLoi CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16
                            double& IntegraleCourbe, double& Moyenne, double& Variance, double& MomentCentre3,
                            int16_t& TropDePoints, TableCourbes& Courbes, TableCourbesStockees& CourbesStockees,
                            double* MomentCentre4 = nullptr);
-// The same with the code already looked up (loi is TrouveLoi(Tdis)), for a
-// caller that asks for one code again and again.
-StatutLoi CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t EcranImprimante,
-                           int16_t& DensRepartition, const std::string& Tdis, const std::string& Transfo,
-                           double& ValTransPuissance, int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D,
-                           double& E, double DisMinimum, double DisMaximum, SurfaceOrdonnees& SurfaceDessin,
-                           const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
-                           double AbscisseUnique, double& OrdonneeUnique, double Minabscisse, double Maxabscisse,
-                           double MaxOrdonneeDepart, double& MaxOrdonnee, double& IntegraleCourbe, double& Moyenne,
-                           double& Variance, double& MomentCentre3, int16_t& TropDePoints, TableCourbes& Courbes,
-                           TableCourbesStockees& CourbesStockees, double* MomentCentre4 = nullptr);
 // The routine's own answer, -1 when the curve was computed and 0 when it
 // failed, for a caller that hands it on.
 constexpr int16_t CourbeCalculee(StatutLoi s) { return s.Echoue() ? 0 : -1; }

@@ -284,6 +284,8 @@ constexpr double kQueueLogarithmique = 0.1;
   const bool superieure = 1 - p < kQueue;
   const double t = superieure ? 1 - p : p;
   const bool queue = t < kQueue;
+  // The truncation is the caller's: the search runs on the law untruncated.
+  const LoiDonnee loiCherchee{Tdis, tPasse, r, 0, 0, 1, D, E, Composantes, 0, 1};
   auto G = [&](double x) {
     if (x <= -1e300) return superieure ? 1.0 : 0.0;
     if (x >= 1e300) return superieure ? 0.0 : 1.0;
@@ -293,8 +295,7 @@ constexpr double kQueueLogarithmique = 0.1;
       cherchee.loi = TrouveLoi(Tdis);
       cherchee.loiPrete = true;
     }
-    const ResultatLoi g = CalculeRepartition(cherchee.loi, preparees, NombrePas, Tdis, tPasse, r, 0, 0, 1, D, E, x,
-                                             mode, Composantes, 0, 1, eps, superieure);
+    const ResultatLoi g = CalculeRepartition(cherchee.loi, preparees, NombrePas, loiCherchee, x, mode, eps, superieure);
     // A failure is the step's; an approximate F leaves the quantile
     // approximate whatever the later steps give.
     if (g.statut != 0 || Erreur < 0) Erreur = g.statut;

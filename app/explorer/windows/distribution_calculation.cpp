@@ -197,20 +197,24 @@ class Calcul {
                       double& variance, double& mu3, SurfaceOrdonnees& surface,
                       std::optional<PlageEntiere> plage = std::nullopt, double* mu4 = nullptr,
                       double* masse = nullptr) {
-    int16_t numero = 1, tronc = Tronc(), trop = 0;
-    std::string t = transfo_;
-    double r = r_, pD = Fg_, pDE = conservee_, dd = tr_.bas, ee = tr_.haut, integrale = 0;
     const DescriptionFenetre& d = D();
     TableCourbes courbes;
     TableCourbesStockees stockees;
-    const StatutLoi fait =
-        CalculeOrdonnees(numero, cible, genre, code_, t, r, tronc, pD, pDE, dd, ee, inf_, sup_, surface,
-                         d.Composantes(), transPosition_, transEchelle_, x, valeur,
-                         plage ? plage->bas : w_.EtatCourbe.AbscisseMin,
-                         plage ? plage->haut : w_.EtatCourbe.AbscisseMax, 0, maxOrdonnee, integrale, moyenne,
-                         variance, mu3, trop, courbes, stockees, mu4);
+    ResultatsOrdonnees resultats{valeur, maxOrdonnee, 0, moyenne, variance, mu3};
+    const StatutLoi fait = CalculeOrdonnees(
+        {1, cible, genre,
+         {code_, transfo_, r_, Tronc(), Fg_, conservee_, tr_.bas, tr_.haut, d.Composantes(), transPosition_,
+          transEchelle_},
+         inf_, sup_, x, plage ? plage->bas : w_.EtatCourbe.AbscisseMin,
+         plage ? plage->haut : w_.EtatCourbe.AbscisseMax, 0},
+        surface, resultats, courbes, stockees, mu4);
+    valeur = resultats.OrdonneeUnique;
+    maxOrdonnee = resultats.MaxOrdonnee;
+    moyenne = resultats.Moyenne;
+    variance = resultats.Variance;
+    mu3 = resultats.MomentCentre3;
     MontreAvis(surface.avis);
-    if (masse) *masse = integrale;
+    if (masse) *masse = resultats.IntegraleCourbe;
     return fait;
   }
 
@@ -702,17 +706,18 @@ class Calcul {
     int16_t kind = w_.TypeCourbe, resultatCourbe = 0, resultatTirage = 0, classes = 0;
     int16_t nouveaux = 0, disponible = w_.TirageDisponible;
     int32_t N = n;
-    double pasClasse = 0, moyenneTirage = 0, ecartTirage = 0, probaD = Fg_, probaDE = conservee_, bas = tr_.bas,
-           haut = tr_.haut, moyenne = moyenne_, variance = variance_, ordMax = ordonneeMax_;
+    double pasClasse = 0, moyenneTirage = 0, ecartTirage = 0, moyenne = moyenne_, variance = variance_,
+           ordMax = ordonneeMax_;
     std::vector<double> ordonnees;
     std::string liste;
     TraceTirages(kind, w_, w_.Courbe, w_.DecimalesDistribution, w_.DecimalesLimite, resultatCourbe, resultatTirage,
                  ordonnees, 0, w_.MessageCourbe, w_.Message(0), {.Tdis = code_, .Transfo = transfo_,
                  .ValTransPuissance = r_, .Composantes = d.Composantes(), .TransPosition = transPosition_,
                  .TransEchelle = transEchelle_, .TronqueGauche = int16_t(tr_.gauche ? -1 : 0),
-                 .TronqueDroite = int16_t(tr_.droite ? -1 : 0), .DisMinimum = inf_, .DisMaximum = sup_,
-                 .Minabscisse = e.AbscisseMin, .Maxabscisse = e.AbscisseMax, .Centre = e.Mediane}, probaD, probaDE, bas,
-                 haut, moyenne, variance, moyenneTirage, ecartTirage, classes, pasClasse, NomTirage(), ordMax,
+                 .TronqueDroite = int16_t(tr_.droite ? -1 : 0), .ProbaD = Fg_, .ProbaDE = conservee_, .D = tr_.bas,
+                 .E = tr_.haut, .DisMinimum = inf_, .DisMaximum = sup_, .Minabscisse = e.AbscisseMin,
+                 .Maxabscisse = e.AbscisseMax, .Centre = e.Mediane},
+                 moyenne, variance, moyenneTirage, ecartTirage, classes, pasClasse, NomTirage(), ordMax,
                  w_.CourbeARetracer, int16_t(tirer ? -1 : 0), nouveaux, disponible, N, liste, w_.TirageCourant,
                  w_.CourbesStockees);
     w_.TirageDisponible = disponible;

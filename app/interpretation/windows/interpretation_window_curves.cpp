@@ -85,10 +85,11 @@ void PIF::OuvreCourbe(int k) {
     const size_t c = size_t(k);
     ContratDensite& densite = Contrat<ContratDensite>(FenetresSeules.Densite());
     densite.InitialiseDensite(
-        *this, 0, 0, ModeRepartition, CodesDistri.at(a), "", 0, {MelangePoids, MelangeP, xq, MelangeR, MelangeS, xa, xd,
-        MelangeE}, 0, 1, 0, CentresDistri.at(a), MinimaDistri[1], MaximaDistri[1], MinAbscisses.at(c),
-        MaxAbscisses.at(c), TypesIntervalle.at(c), Limites1.at(c), Limites2.at(c), 0, DecimalesDistribution,
-        DecimalesLimites, DecimalesProbabilites, M0, M1, M2, M3, "");
+        *this, 0, 0,
+        {ModeRepartition, CodesDistri.at(a), {MelangePoids, MelangeP, xq, MelangeR, MelangeS, xa, xd, MelangeE}, 0, 1,
+         0, CentresDistri.at(a), MinimaDistri[1], MaximaDistri[1], MinAbscisses.at(c), MaxAbscisses.at(c),
+         TypesIntervalle.at(c), Limites1.at(c), Limites2.at(c), DecimalesDistribution, DecimalesLimites,
+         DecimalesProbabilites, M0, M1, M2, M3});
   } catch (const vb::RuntimeError&) {
     tk::SetMousePointer(tk::vbDefault);  // a curve that cannot be shown leaves the window as it was
   } catch (const std::out_of_range&) {

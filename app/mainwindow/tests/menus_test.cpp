@@ -284,10 +284,7 @@ struct DensiteDesMenus : FenetreTest, ContratDensite {
     QTimer::singleShot(0, [this] { Unload(); });
   }
   // The menus never plot a distribution.
-  int16_t InitialiseDensite(tk::Form&, int16_t, int16_t, int16_t, const std::string&, const std::string&, double,
-                            const ComposantesLoi&, double, double, double, double, double, double, double, double,
-                            int16_t, double, double, double, int16_t, int16_t, int16_t, const std::string&,
-                            const std::string&, const std::string&, const std::string&, const std::string&) override {
+  int16_t InitialiseDensite(tk::Form&, int16_t, int16_t, const EntreeDensite&) override {
     ADD_FAILURE() << "InitialiseDensite";
     return -1;
   }

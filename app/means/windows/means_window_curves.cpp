@@ -298,8 +298,8 @@ void Quilvar::DessineUne(tk::PictureBox& cible, const DistributionTracee& d, con
   int16_t genre = TypeCourbe, classes = 0, nouveaux = 0;
   // Untruncated: the run keeps a value drawn only within [D, E], so these
   // bounds are wide open (at 0 and 0 no value was ever kept).
-  double probaD = 0, probaDE = 0, D = -1e308, E = 1e308, moyenne = m.Moyenne.valeur, variance = m.Variance.valeur,
-         moyenneTirage = 0, ecartTirage = 0, pas = 0, maxOrdonnee = 0;
+  double moyenne = m.Moyenne.valeur, variance = m.Variance.valeur, moyenneTirage = 0, ecartTirage = 0, pas = 0,
+         maxOrdonnee = 0;
   std::string liste;
   TableCourbesStockees stockees;
   int32_t n = t.N;
@@ -307,9 +307,10 @@ void Quilvar::DessineUne(tk::PictureBox& cible, const DistributionTracee& d, con
   TraceTirages(genre, *this, cible, NombreDecimales, DecimalesAbscisse, t.CourbeTracee, t.TirageTrace, ordonnees, 0,
                MessageCourbe(j), MessageCourbe(j), {.Tdis = d.Code, .Transfo = "", .ValTransPuissance = 1,
                .Composantes = d.Composantes(), .TransPosition = d.TransPosition, .TransEchelle = d.TransEchelle,
-               .TronqueGauche = 0, .TronqueDroite = 0, .DisMinimum = BorneInf[p], .DisMaximum = BorneSup[p],
-               .Minabscisse = AbscisseMin[p], .Maxabscisse = AbscisseMax[p], .Centre = ValeurCentrale(p)}, probaD,
-               probaDE, D, E, moyenne, variance, moyenneTirage, ecartTirage, classes, pas, "Quilvar", maxOrdonnee, 0,
+               .TronqueGauche = 0, .TronqueDroite = 0, .ProbaD = 0, .ProbaDE = 0, .D = -1e308, .E = 1e308,
+               .DisMinimum = BorneInf[p], .DisMaximum = BorneSup[p], .Minabscisse = AbscisseMin[p],
+               .Maxabscisse = AbscisseMax[p], .Centre = ValeurCentrale(p)},
+               moyenne, variance, moyenneTirage, ecartTirage, classes, pas, "Quilvar", maxOrdonnee, 0,
                t.Tirer ? -1 : 0, nouveaux, TirageDisponible, n, liste, ValeursTirees, stockees, &sansOrdonnees);
   if (t.CourbeTracee == 0 && sansOrdonnees) t.SansOrdonnees = true;
 }
@@ -323,12 +324,12 @@ void Quilvar::DessineSuperposees(tk::PictureBox& cible, int j, const PlageCourbe
     echelles.push_back(d.TransEchelle);
   }
   int16_t genre = TypeCourbe;
-  double probaD = 0, probaDE = 0, D = 0, E = 0;
   bool sansOrdonnees = false;
   TraceCourbesDistributions(genre, cible, NombreDecimales, DecimalesAbscisse, t.CourbeTracee, Ordonnees,
-                            MessageCourbe(j), MessageCourbe(j), lois, "", 1, t.Couleurs, positions, echelles,
-                            PositionsFinales(j), 0, 0, probaD, probaDE, D, E, BorneInf[j], BorneSup[j],
-                            AbscisseMin[j], AbscisseMax[j], &sansOrdonnees);
+                            MessageCourbe(j), MessageCourbe(j),
+                            {lois, "", 1, positions, echelles, PositionsFinales(j), 0, 0, 0, 0, 0, 0, BorneInf[j],
+                             BorneSup[j], AbscisseMin[j], AbscisseMax[j]},
+                            t.Couleurs, &sansOrdonnees);
   if (t.CourbeTracee == 0 && sansOrdonnees) t.SansOrdonnees = true;
 }
 

@@ -27,13 +27,10 @@ LoiMelange Complete(const LoiMelange& loi, size_t m) {
 
 void TraceCourbesDistributions(int16_t& DensRepartition, tk::PictureBox& Feuille, int16_t DecDistri,
                                int16_t Declim, int16_t& ResultatTrace, std::vector<std::vector<double>>& Ordonnees,
-                               tk::Control& ControleCache, tk::Label& Message, const std::vector<LoiMelange>& Lois,
-                               const std::string& Transfo, double ValTransPuissance,
-                               const std::vector<tk::Colour>& Couleurs, const std::vector<double>& TransPosition,
-                               const std::vector<double>& TransEchelle, double Centre, int16_t TronqueGauche,
-                               int16_t TronqueDroite, double& ProbaD, double& ProbaDE, double& D, double& E,
-                               double DisMinimum, double DisMaximum, double Minabscisse, double Maxabscisse,
-                               bool* SansOrdonnees) {
+                               tk::Control& ControleCache, tk::Label& Message, const ReglagesCourbesLois& Reglages,
+                               const std::vector<tk::Colour>& Couleurs, bool* SansOrdonnees) {
+  const auto& [Lois, Transfo, ValTransPuissance, TransPosition, TransEchelle, Centre, TronqueGauche, TronqueDroite,
+               ProbaD, ProbaDE, D, E, DisMinimum, DisMaximum, Minabscisse, Maxabscisse] = Reglages;
   // The curves of this drawing, one column each.
   TableCourbes courbes;
   try {
@@ -50,20 +47,16 @@ void TraceCourbesDistributions(int16_t& DensRepartition, tk::PictureBox& Feuille
     double M = 0;
     int16_t calcule = 0;
     for (size_t c = 1; c <= K; ++c) {
-      int16_t numero = static_cast<int16_t>(c);
-      std::string transfo = Transfo;
-      double r = ValTransPuissance, ordonneeUnique = 0, maximum = 0, integrale = 0, moyenne = 0, variance = 0,
-             moment3 = 0;
-      int16_t trop = 0;
       const LoiMelange loi = Complete(Lois.at(c), m);
+      ResultatsOrdonnees resultats;
       // The plotter takes the last curve's answer as its flag.
-      calcule = CourbeCalculee(CalculeOrdonnees(numero, 0, DensRepartition, loi.Code, transfo, r, CTronc, ProbaD,
-                                                ProbaDE, D, E, DisMinimum, DisMaximum, surface, loi.Composantes(),
-                                                TransPosition.at(c), TransEchelle.at(c), 0, ordonneeUnique,
-                                                Minabscisse, Maxabscisse, 0, maximum, integrale, moyenne, variance,
-                                                moment3, trop, courbes, stockees));
+      calcule = CourbeCalculee(CalculeOrdonnees({static_cast<int16_t>(c), 0, DensRepartition,
+                                                 {loi.Code, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E,
+                                                  loi.Composantes(), TransPosition.at(c), TransEchelle.at(c)},
+                                                 DisMinimum, DisMaximum, 0, Minabscisse, Maxabscisse, 0},
+                                                surface, resultats, courbes, stockees));
       MontreAvis(surface.avis);
-      M = std::max(M, maximum);
+      M = std::max(M, resultats.MaxOrdonnee);
     }
 
     const int n = courbes.Points();

@@ -105,13 +105,14 @@ std::string MessageEchecTirage(int16_t etat, const std::string& NomTirage) {
 void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& Feuille, int16_t DecDistri,
                   int16_t Declim, int16_t& ResultatCourbe, int16_t& ResultatTirage, std::vector<double>& Ordonnees,
                   int32_t Couleur, tk::Control& ControleCache, tk::Label& Message, const ReglagesCourbe& Reglages,
-                  double& ProbaD, double& ProbaDE, double& D, double& E, double& Moyenne, double& Variance,
-                  double& MoyenneTirage, double& EcartTypeTirage, int16_t& NombreClasses, double& PasClasse,
-                  const std::string& NomTirage, double& MaxOrdonnee, int16_t DepuisStockees, int16_t MontreTirage,
-                  int16_t& NouveauxTirages, int16_t& TirageDisponible, int32_t& NombreTirages, std::string& Liste,
-                  std::vector<double>& Comptes, TableCourbesStockees& CourbesStockees, bool* SansOrdonnees) {
+                  double& Moyenne, double& Variance, double& MoyenneTirage, double& EcartTypeTirage,
+                  int16_t& NombreClasses, double& PasClasse, const std::string& NomTirage, double& MaxOrdonnee,
+                  int16_t DepuisStockees, int16_t MontreTirage, int16_t& NouveauxTirages, int16_t& TirageDisponible,
+                  int32_t& NombreTirages, std::string& Liste, std::vector<double>& Comptes,
+                  TableCourbesStockees& CourbesStockees, bool* SansOrdonnees) {
   const auto& [Tdis, Transfo, ValTransPuissance, Composantes, TransPosition, TransEchelle, TronqueGauche,
-               TronqueDroite, DisMinimum, DisMaximum, Minabscisse, Maxabscisse, Centre] = Reglages;
+               TronqueDroite, ProbaD, ProbaDE, D, E, DisMinimum, DisMaximum, Minabscisse, Maxabscisse, Centre] =
+      Reglages;
   const std::vector<double>& Param1 = Composantes.Param1;
   const Textes& t = kTextes[Langue == 0 ? 0 : 1];
   const Famille* loi = TrouveEnregistrement(Tdis);
@@ -148,16 +149,17 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
       }
       existe = n > 0;
     } else {
-      int16_t numero = 1;
-      std::string transfo = Transfo;
-      double r = ValTransPuissance, ordonneeUnique = 0, integrale = 0, moment3 = 0;
-      int16_t trop = 0;
       SurfaceFeuille surface(Feuille);
-      existe = !CalculeOrdonnees(numero, 0, DensRepartition, Tdis, transfo, r, CTronc, ProbaD, ProbaDE, D, E,
-                                 DisMinimum, DisMaximum, surface, Composantes, TransPosition, TransEchelle, 0,
-                                 ordonneeUnique, Minabscisse, Maxabscisse, 0, M, integrale, Moyenne, Variance, moment3,
-                                 trop, courbes, CourbesStockees)
+      ResultatsOrdonnees resultats{.MaxOrdonnee = M, .Moyenne = Moyenne, .Variance = Variance};
+      existe = !CalculeOrdonnees({1, 0, DensRepartition,
+                                  {Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, Composantes,
+                                   TransPosition, TransEchelle},
+                                  DisMinimum, DisMaximum, 0, Minabscisse, Maxabscisse, 0},
+                                 surface, resultats, courbes, CourbesStockees)
                     .Echoue();
+      M = resultats.MaxOrdonnee;
+      Moyenne = resultats.Moyenne;
+      Variance = resultats.Variance;
       MontreAvis(surface.avis);
     }
     if (M > 0 && existe) {

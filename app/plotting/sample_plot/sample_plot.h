@@ -27,8 +27,9 @@ std::string MessageEchecTirage(int16_t etat, const std::string& NomTirage);
 
 // The law a sample plot draws and the range it draws it over: the code, the
 // transformation with its power, location and scale, the components, the
-// truncated sides (-1), the support's bounds, the abscissa range and the
-// centre marked under the axis.
+// truncated sides (-1) with the probability below D and the one between the
+// bounds D and E, the support's bounds, the abscissa range and the centre
+// marked under the axis.
 struct ReglagesCourbe {
   const std::string& Tdis;
   const std::string& Transfo;
@@ -36,6 +37,7 @@ struct ReglagesCourbe {
   ComposantesLoi Composantes;
   double TransPosition, TransEchelle;
   int16_t TronqueGauche, TronqueDroite;
+  double ProbaD, ProbaDE, D, E;
   double DisMinimum, DisMaximum, Minabscisse, Maxabscisse, Centre;
 };
 
@@ -52,9 +54,8 @@ struct ReglagesCourbe {
 void TraceTirages(int16_t& DensRepartition, tarvo::tk::Form& Fenetre, tarvo::tk::PictureBox& Feuille, int16_t DecDistri,
                   int16_t Declim, int16_t& ResultatCourbe, int16_t& ResultatTirage, std::vector<double>& Ordonnees,
                   int32_t Couleur, tarvo::tk::Control& ControleCache, tarvo::tk::Label& Message,
-                  const ReglagesCourbe& Reglages, double& ProbaD, double& ProbaDE, double& D, double& E,
-                  double& Moyenne, double& Variance, double& MoyenneTirage, double& EcartTypeTirage,
-                  int16_t& NombreClasses, double& PasClasse, const std::string& NomTirage, double& MaxOrdonnee,
-                  int16_t DepuisStockees, int16_t MontreTirage, int16_t& NouveauxTirages, int16_t& TirageDisponible,
-                  int32_t& NombreTirages, std::string& Liste, std::vector<double>& Comptes,
+                  const ReglagesCourbe& Reglages, double& Moyenne, double& Variance, double& MoyenneTirage,
+                  double& EcartTypeTirage, int16_t& NombreClasses, double& PasClasse, const std::string& NomTirage,
+                  double& MaxOrdonnee, int16_t DepuisStockees, int16_t MontreTirage, int16_t& NouveauxTirages,
+                  int16_t& TirageDisponible, int32_t& NombreTirages, std::string& Liste, std::vector<double>& Comptes,
                   TableCourbesStockees& CourbesStockees, bool* SansOrdonnees = nullptr);

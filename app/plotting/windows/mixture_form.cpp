@@ -231,17 +231,17 @@ void FenetreMelange::Dessine(const ResultatsMelange& r, int16_t D) {
     const LoiMelange& l = r.resume;
     int16_t resultatTirage = 0, classes = 0, nouveaux = 0, disponible = 0;
     std::vector<double> ordonnees, comptes;
-    double probaD = 0, probaDE = 1, bas = 0, haut = 0, moyenne = r.moyenne.valeur, variance = r.variance.valeur, mt = 0, et = 0,
-           pas = 0, maxOrdonnee = 0;
+    double moyenne = r.moyenne.valeur, variance = r.variance.valeur, mt = 0, et = 0, pas = 0, maxOrdonnee = 0;
     int32_t tirages = 0;
     std::string liste;
     TableCourbesStockees stockees;
     TraceTirages(genre, *this, Courbe, D, D, resultat, resultatTirage, ordonnees, r.couleurs[0], MessageCourbe,
                  Message(0), {.Tdis = l.Code, .Transfo = "", .ValTransPuissance = 0, .Composantes = l.Composantes(),
-                 .TransPosition = 0, .TransEchelle = 1, .TronqueGauche = 0, .TronqueDroite = 0,
-                 .DisMinimum = r.supportMin, .DisMaximum = r.supportMax, .Minabscisse = AbscisseMin,
-                 .Maxabscisse = AbscisseMax, .Centre = r.marque}, probaD, probaDE, bas, haut, moyenne, variance, mt, et,
-                 classes, pas, "", maxOrdonnee, 0, 0, nouveaux, disponible, tirages, liste, comptes, stockees);
+                 .TransPosition = 0, .TransEchelle = 1, .TronqueGauche = 0, .TronqueDroite = 0, .ProbaD = 0,
+                 .ProbaDE = 1, .D = 0, .E = 0, .DisMinimum = r.supportMin, .DisMaximum = r.supportMax,
+                 .Minabscisse = AbscisseMin, .Maxabscisse = AbscisseMax, .Centre = r.marque},
+                 moyenne, variance, mt, et, classes, pas, "", maxOrdonnee, 0, 0, nouveaux, disponible, tirages, liste,
+                 comptes, stockees);
     if (resultat != 0) {
       valeurs.assign(ordonnees.size(), std::vector<double>(2, 0.0));
       for (size_t i = 1; i < ordonnees.size(); ++i) valeurs[i][1] = ordonnees[i];
@@ -255,10 +255,10 @@ void FenetreMelange::Dessine(const ResultatsMelange& r, int16_t D) {
       couleurs[size_t(c)] = r.couleurs[size_t(c - 1)];
     }
     std::vector<std::vector<double>> ordonnees;
-    double probaD = 0, probaDE = 1, bas = 0, haut = 0;
-    TraceCourbesDistributions(genre, Courbe, D, D, resultat, ordonnees, MessageCourbe, Message(0), lois, "", 0,
-                              couleurs, positions, echelles, r.marque, 0, 0, probaD, probaDE, bas, haut, r.supportMin,
-                              r.supportMax, AbscisseMin, AbscisseMax);
+    TraceCourbesDistributions(genre, Courbe, D, D, resultat, ordonnees, MessageCourbe, Message(0),
+                              {lois, "", 0, positions, echelles, r.marque, 0, 0, 0, 1, 0, 0, r.supportMin,
+                               r.supportMax, AbscisseMin, AbscisseMax},
+                              couleurs);
     if (resultat != 0 && ordonnees.size() > size_t(C)) {
       const size_t n = ordonnees[1].size();
       valeurs.assign(n, std::vector<double>(size_t(C) + 1, 0.0));

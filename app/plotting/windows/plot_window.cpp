@@ -393,13 +393,10 @@ std::vector<double> Copie(const std::vector<double>& source, size_t c) {
 }  // namespace
 
 int16_t Densite::InitialiseDensite(tk::Form& Feuille, int16_t EcranImprimante, int16_t CVarnoud_,
-                                   int16_t DensRepartition, const std::string& Tdis_, const std::string&, double,
-                                   const ComposantesLoi& Composantes, double D_, double E_, double XAxeSup_,
-                                   double DisCentre_, double DisMinimum_, double DisMaximum_, double Minabscisse_,
-                                   double Maxabscisse_, int16_t TypeInt_, double Limite1_, double Limite2_, double,
-                                   int16_t DecDistri_, int16_t Declim_, int16_t DecProba_, const std::string& M0,
-                                   const std::string& M1, const std::string& M2, const std::string& M3,
-                                   const std::string&) {
+                                   const EntreeDensite& Entree) {
+  const auto& [DensRepartition, Tdis_, Composantes, D_, E_, XAxeSup_, DisCentre_, DisMinimum_, DisMaximum_,
+               Minabscisse_, Maxabscisse_, TypeInt_, Limite1_, Limite2_, DecDistri_, Declim_, DecProba_, M0, M1, M2,
+               M3] = Entree;
   const auto& [XPoids_, XP_, XQ_, xr_, XS_, Xa_, Xd_, Xe_] = Composantes;
   try {
     DisDiscrete = LoiEntiere(Tdis_) ? -1 : 0;
@@ -534,17 +531,17 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
       m = MaxOrdonnee;
       courbes = CourbeVarnoud;
     } else {
-      int16_t numero = 1, genre = DensRepartition, tronc = 0, trop = 0;
-      double r = 0, probaD = 0, probaDE = 0, tD = 0, tE = 0, unique = 0, integrale = 0, moyenne = 0, variance = 0,
-             moment3 = 0;
       TableCourbesStockees stockees;
       tk::PictureBox& feuille = EcranImprimante == 2 || EcranImprimante == 3 ? Tempo : Graphique;
       SurfaceFeuille surface(feuille);
       tableTemporaire_ = vb::WorkingFile("!DENSITE.TMP");
-      const StatutLoi fait =
-          CalculeOrdonnees(numero, EcranImprimante, genre, Tdis, "", r, tronc, probaD, probaDE, tD, tE, DisMinimum,
-                           DisMaximum, surface, {XPoids, XP, XQ, xr, XS, Xa, Xd, Xe}, D, E, 0, unique, Minabscisse,
-                           Maxabscisse, 0, m, integrale, moyenne, variance, moment3, trop, courbes, stockees);
+      ResultatsOrdonnees resultats{.MaxOrdonnee = m};
+      const StatutLoi fait = CalculeOrdonnees(
+          {1, EcranImprimante, DensRepartition,
+           {Tdis, "", 0, 0, 0, 0, 0, 0, {XPoids, XP, XQ, xr, XS, Xa, Xd, Xe}, D, E}, DisMinimum, DisMaximum, 0,
+           Minabscisse, Maxabscisse, 0},
+          surface, resultats, courbes, stockees);
+      m = resultats.MaxOrdonnee;
       MontreAvis(surface.avis);
       if (EcranImprimante == 4) {
         std::error_code ec;

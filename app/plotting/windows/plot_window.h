@@ -50,13 +50,7 @@ class Densite : public tarvo::tk::Form, public ContratDensite, public GraphiqueE
   // cancelled choice sets ChoixCourbeAnnule to -1.
   void InitFichier(const std::string& Fichier) override;
   int16_t InitialiseDensite(tarvo::tk::Form& Feuille, int16_t EcranImprimante, int16_t CVarnoud_,
-                            int16_t DensRepartition, const std::string& Tdis_, const std::string& Transfo,
-                            double ValTransPuissance, const ComposantesLoi& Composantes, double D_, double E_,
-                            double XAxeSup_, double DisCentre_, double DisMinimum_, double DisMaximum_,
-                            double Minabscisse_, double Maxabscisse_, int16_t TypeInt_, double Limite1_,
-                            double Limite2_, double MaxOrdonnee_, int16_t DecDistri_, int16_t Declim_,
-                            int16_t DecProba_, const std::string& M0, const std::string& M1, const std::string& M2,
-                            const std::string& M3, const std::string& M4) override;
+                            const EntreeDensite& Entree) override;
   int16_t InitialiseDensiteVarnoud(tarvo::tk::Form& Feuille, const TableCourbes& Courbe, int16_t EcranImprimante,
                                    int16_t DensRepartition, int16_t Redessine, const std::string& QA,
                                    double XAxeSup_, double Centre, double Minabscisse_, double Maxabscisse_,

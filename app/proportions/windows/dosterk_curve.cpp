@@ -124,18 +124,18 @@ void Dosterk::TraceCourbe(DescriptionCourbe& d, int32_t& dernierNombre, bool mom
   MinAbscisseTrace = MinAbscisse;
   MaxAbscisseTrace = MaxAbscisse;
   int16_t genre = CourbeChoisie, resultatCourbe = 0, resultatTirage = 0, classes = 0, nouveauxTirages = 0;
-  double probaD = 0, probaDE = 1, D = d.Inf, Es = d.Sup, moyenne = 0, variance = 0, pas = 0, maxOrdonnee = 0;
+  double moyenne = 0, variance = 0, pas = 0, maxOrdonnee = 0;
   int32_t compte = nombre;
   std::string liste;
   TraceTirages(genre, *this, Courbe, DecimalesDistribution, DecimalesLimite, resultatCourbe, resultatTirage,
                OrdonneesCourbe, 0, MessageCourbe, Message(0), {.Tdis = d.code, .Transfo = d.transfo,
                .ValTransPuissance = d.paramTransfo,
                .Composantes = ComposantesDis(),
-               .TransPosition = 0, .TransEchelle = d.facteur, .TronqueGauche = 0, .TronqueDroite = 0,
-               .DisMinimum = d.Inf, .DisMaximum = d.Sup, .Minabscisse = MinAbscisse, .Maxabscisse = MaxAbscisse,
-               .Centre = CentreAbscisse}, probaD, probaDE, D, Es, moyenne, variance, MoyenneTirage, EcartTypeTirage,
-               classes, pas, "P" + Tag(), maxOrdonnee, 0, demande ? -1 : 0, nouveauxTirages, TirageFait, compte, liste,
-               ValeursTirees, CourbesCalculees);
+               .TransPosition = 0, .TransEchelle = d.facteur, .TronqueGauche = 0, .TronqueDroite = 0, .ProbaD = 0,
+               .ProbaDE = 1, .D = d.Inf, .E = d.Sup, .DisMinimum = d.Inf, .DisMaximum = d.Sup,
+               .Minabscisse = MinAbscisse, .Maxabscisse = MaxAbscisse, .Centre = CentreAbscisse},
+               moyenne, variance, MoyenneTirage, EcartTypeTirage, classes, pas, "P" + Tag(), maxOrdonnee, 0,
+               demande ? -1 : 0, nouveauxTirages, TirageFait, compte, liste, ValeursTirees, CourbesCalculees);
   if (nouveaux) EtatTirage = ArretTirage == 1 ? 1 : resultatTirage != 0 ? 0 : -1;
   if (demande) dernierNombre = compte;
   if (resultatTirage != 0 && moments) {

@@ -80,8 +80,7 @@ void Bormane::DessineCourbesParentes() {
 
     int16_t resultatCourbe = 0, resultatTirage = 0, classes = 0, nouveaux = 0, disponible = 0;
     int32_t tirages = 0;
-    double probaD = 0, probaDE = 1, D1 = inf, E1 = sup, moyenne = m.moyenne.valeur, variance = m.variance.valeur, mt = 0, et = 0,
-           pas = 0, maxOrdonnee = 0;
+    double moyenne = m.moyenne.valeur, variance = m.variance.valeur, mt = 0, et = 0, pas = 0, maxOrdonnee = 0;
     std::vector<double> ordonnees, comptes;
     std::string liste;
     TableCourbesStockees stockees;
@@ -91,9 +90,11 @@ void Bormane::DessineCourbesParentes() {
       TraceTirages(genre, *this, Courbe(k), D, D, resultatCourbe, resultatTirage, ordonnees, 0, MessageCourbe,
                    Message(0), {.Tdis = d.code, .Transfo = "", .ValTransPuissance = 0,
                    .Composantes = {poids, p1, p2, p3, p4, p5, position, echelle}, .TransPosition = 0, .TransEchelle = 1,
-                   .TronqueGauche = 0, .TronqueDroite = 0, .DisMinimum = inf, .DisMaximum = sup, .Minabscisse = bas,
-                   .Maxabscisse = haut, .Centre = MoyenneSimulee}, probaD, probaDE, D1, E1, moyenne, variance, mt, et,
-                   classes, pas, "", maxOrdonnee, 0, 0, nouveaux, disponible, tirages, liste, comptes, stockees);
+                   .TronqueGauche = 0, .TronqueDroite = 0, .ProbaD = 0, .ProbaDE = 1, .D = inf, .E = sup,
+                   .DisMinimum = inf, .DisMaximum = sup, .Minabscisse = bas, .Maxabscisse = haut,
+                   .Centre = MoyenneSimulee},
+                   moyenne, variance, mt, et, classes, pas, "", maxOrdonnee, 0, 0, nouveaux, disponible, tirages, liste,
+                   comptes, stockees);
     } catch (const std::exception&) {
       // A run-time error is a curve that could not be drawn, told below.
       resultatCourbe = resultatTirage = 0;

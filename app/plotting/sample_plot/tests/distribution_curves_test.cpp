@@ -52,9 +52,10 @@ struct TroisNormales {
     }
   }
   void Trace(FenetreCourbe& f) {
-    TraceCourbesDistributions(genre, f.Courbe, 2, 2, resultat, ordonnees, f.Cache, f.Message, lois, "", 1,
-                              {0, tk::RGB(255, 0, 0), tk::RGB(0, 0, 255), tk::RGB(0, 128, 0)}, position,
-                              transEchelle, 0, 0, 0, probaD, probaDE, D, E, -1e300, 1e300, -1.5, 1.5);
+    TraceCourbesDistributions(genre, f.Courbe, 2, 2, resultat, ordonnees, f.Cache, f.Message,
+                              {lois, "", 1, position, transEchelle, 0, 0, 0, probaD, probaDE, D, E, -1e300, 1e300,
+                               -1.5, 1.5},
+                              {0, tk::RGB(255, 0, 0), tk::RGB(0, 0, 255), tk::RGB(0, 128, 0)});
   }
 };
 

@@ -52,10 +52,11 @@ struct Echantillon {
     TraceTirages(genre, f, f.Courbe, 2, 2, resultatCourbe, resultatTirage, ordonnees, 0, f.Cache, f.Message,
                  {.Tdis = code, .Transfo = "", .ValTransPuissance = 1,
                  .Composantes = {poids, zero, zero, zero, zero, zero, zero, echelle}, .TransPosition = 0,
-                 .TransEchelle = 1, .TronqueGauche = basEnForce, .TronqueDroite = hautEnForce, .DisMinimum = -1e300,
-                 .DisMaximum = 1e300, .Minabscisse = -4, .Maxabscisse = 4, .Centre = 0}, probaD, probaDE, D, E, moyenne,
-                 variance, moyenneTirage, ecartType, classes, pas, nom, maxOrdonnee, depuisStockees, montre, nouveaux,
-                 disponible, N, liste, comptes, stockees);
+                 .TransEchelle = 1, .TronqueGauche = basEnForce, .TronqueDroite = hautEnForce, .ProbaD = probaD,
+                 .ProbaDE = probaDE, .D = D, .E = E, .DisMinimum = -1e300, .DisMaximum = 1e300, .Minabscisse = -4,
+                 .Maxabscisse = 4, .Centre = 0},
+                 moyenne, variance, moyenneTirage, ecartType, classes, pas, nom, maxOrdonnee, depuisStockees, montre,
+                 nouveaux, disponible, N, liste, comptes, stockees);
   }
 };
 
@@ -167,10 +168,10 @@ TEST_F(SamplePlot, AnIntegerLawDrawsItsSampleAsCircles) {
   TraceTirages(genre, f, f.Courbe, 2, 2, e.resultatCourbe, e.resultatTirage, e.ordonnees, 0, f.Cache, f.Message,
                {.Tdis = e.code, .Transfo = "", .ValTransPuissance = 1,
                .Composantes = {e.poids, p, n, e.zero, e.zero, e.zero, e.zero, e.echelle}, .TransPosition = 0,
-               .TransEchelle = 1, .TronqueGauche = 0, .TronqueDroite = 0, .DisMinimum = -1e300, .DisMaximum = 1e300,
-               .Minabscisse = 0, .Maxabscisse = 20, .Centre = 0}, e.probaD, e.probaDE, e.D, e.E, e.moyenne, e.variance,
-               e.moyenneTirage, e.ecartType, e.classes, e.pas, "", e.maxOrdonnee, 0, -1, e.nouveaux, e.disponible, e.N,
-               e.liste, e.comptes, e.stockees);
+               .TransEchelle = 1, .TronqueGauche = 0, .TronqueDroite = 0, .ProbaD = e.probaD, .ProbaDE = e.probaDE, .D = e.D,
+               .E = e.E, .DisMinimum = -1e300, .DisMaximum = 1e300, .Minabscisse = 0, .Maxabscisse = 20, .Centre = 0},
+               e.moyenne, e.variance, e.moyenneTirage, e.ecartType, e.classes, e.pas, "", e.maxOrdonnee, 0, -1,
+               e.nouveaux, e.disponible, e.N, e.liste, e.comptes, e.stockees);
   EXPECT_EQ(e.resultatCourbe, -1);
   EXPECT_EQ(e.resultatTirage, -1);
   EXPECT_TRUE(tkt::Shown().empty());

@@ -64,8 +64,9 @@ class CurveWindowTest : public ::testing::Test {
       if (f.Loaded() && f.Visible()) f.Fermer_Click();
     });
     std::vector<double> poids{0, 1}, P1{0, 0}, P2{0, 0}, zero{0, 0}, echelle{0, 1};
-    f.InitialiseDensite(hote_, 0, 0, 1, code, "", 1, {poids, P1, P2, zero, zero, zero, zero, echelle}, 0, 1, 0,
-                        0, -1e300, 1e300, -4, 4, 0, 0, 0, 0, 2, 2, 2, "x", "", "", "titre", "");
+    f.InitialiseDensite(hote_, 0, 0,
+                        {1, code, {poids, P1, P2, zero, zero, zero, zero, echelle}, 0, 1, 0, 0, -1e300, 1e300, -4, 4,
+                         0, 0, 0, 2, 2, 2, "x", "", "", "titre"});
   }
   // Runs act once the next modal window is shown (a nested event loop).
   static void Ensuite(std::function<void()> act) { QTimer::singleShot(0, std::move(act)); }

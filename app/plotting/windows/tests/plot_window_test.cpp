@@ -74,7 +74,9 @@ class PlotWindow : public ::testing::Test {
       if (f.Loaded() && f.Visible()) f.Fermer_Click();
     });
     std::vector<double> poids{0, 1}, P1{0, p1}, P2{0, p2}, zero{0, 0}, echelle{0, 1};
-    return f.InitialiseDensite(hote_, 0, 0, 1, code, "", 1, {poids, P1, P2, zero, zero, zero, zero, echelle}, 0, 1, 0, 0, -1e300, 1e300, a, b, 0, 0, 0, 0, dec, 2, 0, "x", "", "", "titre", "");
+    return f.InitialiseDensite(hote_, 0, 0,
+                               {1, code, {poids, P1, P2, zero, zero, zero, zero, echelle}, 0, 1, 0, 0, -1e300, 1e300,
+                                a, b, 0, 0, 0, dec, 2, 0, "x", "", "", "titre"});
   }
   // The given curve 0.1, 0.25, 0.3, 0.25, 0.1 over 0 to 4, shown by hand as its caller does.
   void OuvreVarnoud(std::function<void(Densite&)> pendant) {
@@ -330,9 +332,9 @@ TEST_F(PlotWindow, Pictures) {
     f.Fermer_Click();
   });
   std::vector<double> poids{0, 1}, zero{0, 0}, echelle{0, 1};
-  f.InitialiseDensite(hote_, 0, 0, 1, "nor", "", 1, {poids, zero, zero, zero, zero, zero, zero, echelle}, 0, 1, 0,
-                      0, -1e300, 1e300, -4, 4, 3, -1.96, 1.96, 0, 2, 2, 3, "¤m = 0, ¤s = 1", "N(0, 1)", "",
-                      "loi normale", "");
+  f.InitialiseDensite(hote_, 0, 0,
+                      {1, "nor", {poids, zero, zero, zero, zero, zero, zero, echelle}, 0, 1, 0, 0, -1e300, 1e300, -4,
+                       4, 3, -1.96, 1.96, 2, 2, 3, "¤m = 0, ¤s = 1", "N(0, 1)", "", "loi normale"});
   EXPECT_TRUE(QFile::exists(dossier + "/plot_window.png"));
 }
 
