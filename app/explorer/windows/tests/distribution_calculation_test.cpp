@@ -858,6 +858,17 @@ TEST_F(DistributionCalculation, PicturesToLookAt) {
   tk::DoEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(f_.window()->grab().save(folder + "/orvique_binomial.png"));
+  // A fractional count of successes, in both languages.
+  for (int16_t langue : {1, 0}) {
+    Langue = langue;
+    Orvique& t = Ouvre("1BN2");
+    t.Param(1).SetText("0.6");
+    t.Param(2).SetText("4.5");
+    Valeur(t, 1, "8.5");
+    tk::DoEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f_.window()->grab().save(folder + (langue == 0 ? "/orvique_trials_fr.png" : "/orvique_trials.png")));
+  }
 }
 
 }  // namespace
