@@ -305,3 +305,12 @@ inline double SurLesValeurs(double z, double origine) {
 inline double ValeurAvant(double z, double origine) {
   return origine == 0 ? std::ceil(z) - 1 : origine + std::ceil(z - origine) - 1;
 }
+
+// The largest value of an integer-valued law at or below z, where its
+// distribution function stands (it steps only at its values): z itself on a
+// value, within a rounding.
+inline double ValeurAuPlus(double z, double origine) {
+  const double k = std::round(z - origine);
+  if (std::fabs(z - origine - k) <= 1e-12 * (1 + std::fabs(z))) return z;
+  return origine == 0 ? std::floor(z) : origine + std::floor(z - origine);
+}

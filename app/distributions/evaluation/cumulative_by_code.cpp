@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <map>
+#include <vector>
 
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/family_registry.h"
@@ -82,6 +83,26 @@ double OrigineCommune(const Famille& famille, const Melange& m) {
     origine = o;
   }
   return origine == origine ? origine : 0;
+}
+
+// A point moved and scaled back to a value of a law whose values are its
+// list (v[1], v[2] … sorted) comes a rounding off it: within that it is the
+// value.
+double SurLaListe(double z, const std::vector<double>& v) {
+  if (v.size() < 2) return z;
+  const auto i = std::lower_bound(v.begin() + 1, v.end(), z);
+  const double jeu = 1e-12 * (1 + std::fabs(z));
+  if (i != v.end() && *i - z <= jeu) return *i;
+  if (i != v.begin() + 1 && z - *(i - 1) <= jeu) return *(i - 1);
+  return z;
+}
+
+// The greatest value of the list below z, where P(V >= z) = P(V > that
+// value); below the first, a point below them all.
+double ListeAvant(double z, const std::vector<double>& v) {
+  if (v.size() < 2) return z;
+  const auto i = std::lower_bound(v.begin() + 1, v.end(), z);
+  return i == v.begin() + 1 ? -HUGE_VAL : *(i - 1);
 }
 
 // One pass over the components at v: the weighted sum, or -1 in err at the
@@ -202,9 +223,15 @@ ResultatLoi Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, 
       // law's value below z (⌈z⌉ - 1 for whole values), from the components'
       // own upper tails when their weights add up to 1 (a mixture's upper
       // tail is then theirs, weighted), else 1 - F(v).
-      const double origine = OrigineCommune(*famille, m);
-      if (c != 0 || d != 1) z = SurLesValeurs(z, origine);
-      if (d < 0) z = ValeurAvant(z, origine);
+      if (famille->courbe.liste) {
+        // The values are the list (the data, sorted), where F steps already.
+        if (c != 0 || d != 1) z = SurLaListe(z, Param1);
+        if (d < 0) z = ListeAvant(z, Param1);
+      } else {
+        const double origine = OrigineCommune(*famille, m);
+        if (c != 0 || d != 1) z = SurLesValeurs(z, origine);
+        z = d < 0 ? ValeurAvant(z, origine) : ValeurAuPlus(z, origine);
+      }
       double total = 0;
       for (size_t i = 1; i < Poids.size(); ++i) total += Poids[i] > 0 ? Poids[i] : 0;
       const bool superieure = d < 0 && famille->complement && std::fabs(total - 1) <= 1e-12;

@@ -420,11 +420,70 @@ double QuantileParRecherche(Recherche& s, double p, double MinEntier, double Max
   }
 }
 
+// A law whose values are its list (the data, sorted, in Param1) with a datum
+// off the integers, which the search over the integers would miss: its
+// values c + d·v (the location and scale its F applies), in increasing
+// order, searched by halving for the first where F reaches p; k1 the value
+// before it, and F at both.
+double QuantileDeLaListe(Recherche& s, double p, const std::vector<double>& donnees, double c, double d, double& k1,
+                         double& k2, double& ProbaInf, double& ProbaSup, int16_t& Erreur) {
+  if (!(p >= 0 && p <= 1) || !(s.a < 1)) {
+    Erreur = -1;
+    return 0;
+  }
+  std::vector<double> valeurs;
+  for (size_t i = 1; i < donnees.size(); ++i) valeurs.push_back(vb::Checked(c + d * donnees[i]));
+  std::sort(valeurs.begin(), valeurs.end());
+  valeurs.erase(std::unique(valeurs.begin(), valeurs.end()), valeurs.end());
+  if (valeurs.empty()) {
+    Erreur = -1;
+    return 0;
+  }
+  size_t bas = 0, haut = valeurs.size() - 1;
+  while (bas < haut) {
+    const size_t m = (bas + haut) / 2;
+    int16_t e = 0;
+    const double F = s.F(valeurs[m], e);
+    if (e < 0) {
+      Erreur = -1;
+      return 0;
+    }
+    (F >= p ? haut : bas) = F >= p ? m : m + 1;
+  }
+  int16_t eInf = 0, eSup = 0;
+  k2 = valeurs[bas];
+  k1 = bas > 0 ? valeurs[bas - 1] : k2;
+  ProbaInf = s.F(k1, eInf);
+  ProbaSup = k2 > k1 ? s.F(k2, eSup) : 0;
+  Erreur = eInf < 0 || eSup < 0 ? -1 : StatutCommun(eInf, eSup);
+  return Erreur < 0 ? 0 : k2;
+}
+
 double QuantileEntier(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
                       const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE, double MinEntier,
                       double MaxEntier, double D, double E, const ComposantesLoi& Composantes, double TransPosition,
                       double TransEchelle, double Precision, int16_t& Erreur) {
   const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
+  {
+    const LoiParCode loi = TrouveLoi(Tdis);
+    const auto horsDesEntiers = [&] {
+      for (size_t i = 1; i < Param1.size(); ++i)
+        if (Param1[i] != std::floor(Param1[i])) return true;
+      return false;
+    };
+    if (loi.famille && !loi.methode && loi.famille->courbe.liste && horsDesEntiers()) {
+      const auto [c, d] = DeplacementDeLaLoiEntiere(Composantes, TransPosition, TransEchelle);
+      Recherche s{Tdis, CTronc, ProbaD, ProbaDE, MinEntier, MaxEntier, D, E, Poids,
+                  {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}, TransPosition,
+                  TransEchelle, std::min(Precision / 10, 1e-5)};
+      try {
+        return QuantileDeLaListe(s, p, Param1, c, d, EntierInf, EntierSup, ProbaInf, ProbaSup, Erreur);
+      } catch (const std::exception&) {
+        Erreur = -1;
+        return 0;
+      }
+    }
+  }
   // The location and scale that the distribution function applies (one
   // component's own, else those of the call). A law moved or scaled up takes
   // the values c + d·k of its own integers k, where its distribution function

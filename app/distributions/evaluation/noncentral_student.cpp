@@ -449,6 +449,10 @@ double QueueDirecteLambdaPrime(double y, double nu, double t) {
   return e != 0 ? std::nan("") : S;
 }
 
+// Where a tail's integral fails, the series holds only its absolute
+// accuracy: a value below this many times it keeps too few digits to stand.
+constexpr double kChiffresSerie = 100;
+
 // The Lambda-prime law's lower tail: below kQueueRelative, where the series
 // keeps only its absolute accuracy, the integral, relative to it.
 double QueueLambdaPrime(double x, double nu, double delta, double precision, int16_t& err) {
@@ -461,6 +465,7 @@ double QueueLambdaPrime(double x, double nu, double delta, double precision, int
       err = 0;
       return d;
     }
+    if (v < kChiffresSerie * q) err = -1;
   }
   return v;
 }
@@ -472,7 +477,8 @@ double QueueLambdaPrime(double x, double nu, double delta, double precision, int
 // as a survival function in its noncentrality of a log-concave variable):
 // the double-exponential rule on either side of its mode, found on a grid and
 // by golden section on its logarithm, over the range where the χ density is
-// within e^-800 of its top. NaN where a t value fails near the top.
+// within e^-800 of its top. NaN where neither the series nor the integral
+// gives a t value near the top.
 double QueueDirecteKPrime(double x, double nu1, double nu2, double delta, double precision) {
   const double h = nu1 / 2, lnf0 = std::log(2.0) + h * std::log(h) - std::lgamma(h);
   // Where a t value fails (its series refuses a large noncentrality), 1
@@ -482,8 +488,14 @@ double QueueDirecteKPrime(double x, double nu1, double nu2, double delta, double
     if (!(s > 0)) return -HUGE_VAL;
     double p = precision;
     int16_t propre = 0;
-    const double F = RepartitionStudentNonCentree(x, nu2, delta * s, p, propre);
+    double F = RepartitionStudentNonCentree(x, nu2, delta * s, p, propre);
     const double lf = lnf0 + (nu1 - 1) * std::log(s) - h * s * s;
+    // Where the series refuses the noncentrality, the same tail P(Z + δs <=
+    // x·s2) as the Lambda-prime law's integral, relative to itself too.
+    if (propre < 0 || !(F >= 0)) {
+      F = QueueDirecteLambdaPrime(-delta * s, nu2, -x);
+      propre = F >= 0 && F <= 1 ? 0 : -1;
+    }
     if (propre < 0 || !(F >= 0)) {
       lEchec = std::max(lEchec, lf);
       return lf;
@@ -539,6 +551,7 @@ double QueueKPrime(double x, double nu1, double nu2, double delta, double precis
       err = 0;
       return d;
     }
+    if (v < kChiffresSerie * precision) err = -1;
   }
   return v;
 }

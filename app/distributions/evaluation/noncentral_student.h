@@ -16,7 +16,8 @@ double RepartitionKPrime(double x, double nu1, double nu2, double delta, double 
 // P(K' <= x) relative to itself where it is below a tenth (the series keeps
 // only an absolute accuracy there): the integral over the first degrees of
 // freedom's χ of the noncentral t's own tail. The upper tail is the lower one
-// at -x, -δ. A failed integral leaves the series' value and flag.
+// at -x, -δ. A failed integral leaves the series' value and flag, or refuses
+// (err -1) a value too small for the series' absolute accuracy.
 double QueueKPrime(double x, double nu1, double nu2, double delta, double precision, int16_t& err);
 double RepartitionKPrimeApprochee(double x, double nu1, double nu2, double delta, double tolerance, int16_t& err);
 double RepartitionStudentNonCentree(double x, double nu, double delta, double& precision, int16_t& err);

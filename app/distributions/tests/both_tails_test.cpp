@@ -943,6 +943,29 @@ TEST(DeuxQueues, PValueAndCorrelationLawsDeepInEitherTail) {
   }
 }
 
+// The K-prime law where the noncentral t values of its integral fail (their
+// series refuses a noncentrality δ·s1 beyond about 140): ν1 = 5, ν2 = 10, δ =
+// ∓30, out to 1e-13 and, through the predictive p-value law of the t test, to
+// 1e-17, where the series gave 0 with a flag of success. mpmath at 40 digits:
+// E[Φ(x·s2 - δ·s1)] by nested quad against the two χ densities, split where Φ
+// turns; the statistic at p = 1e-30 is 2564.5239317426152793 (findroot on
+// ln(½ I_x(5, ½)), x = 10/(10 + t²)).
+TEST(DeuxQueues, KPrimeWhereItsNoncentralTValuesFail) {
+  REQUIERT_BIBLIOTHEQUES();
+  const Point rows[] = {
+      {"Kp", {0, 5, 10, 1, -30, 0, 1}, -1000, 2.234096104616452760583246e-13, 1e-11},
+      {"Kp", {0, 5, 10, 1, 30, 0, -1}, -1000, 2.234096104616452760583246e-13, 1e-11},
+      {"ptK", {0, 5, 10, 1, 30, 0, 1}, 1e-30, 1.833134440178851451956871e-17, 1e-9},
+  };
+  for (const Point& r : rows) {
+    int16_t e = 0;
+    Verifie(r, F(r, e), e, "F");
+  }
+  int16_t e = 0;
+  const Point q = {"ptK", {0, 5, 10, 1, 30, 0, 1}, 1.833134440178851451956871e-17, 1e-30, 1e-9};
+  Verifie(q, Q(q, e), e, "Q");
+}
+
 // Densities at huge parameters in the saddle-point form, against the
 // log-gamma form in mpmath at 60 digits.
 TEST(DeuxQueues, DensitiesAtHugeParameters) {

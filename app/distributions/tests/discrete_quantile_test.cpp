@@ -515,12 +515,17 @@ TEST(DiscreteQuantileMoved, ValuesOffTheIntegers) {
   EXPECT_NEAR(op::F("1BBN2", {2, 3, 2.5, 0, 0, 0, -1}, -4).v, 1 - F35, 1e-14);
   EXPECT_NEAR(op::F("1BBN2", {2, 3, 2.5, 0, 0, 0, -1}, -4.5).v, 1 - F35, 1e-14);
   EXPECT_NEAR(op::F("1BBN2", {2, 3, 2.5, 0, 0, 0, -1}, -3.4).v, 1 - 0.14918414918414918, 1e-14);
+  // Between values F is the step of the value below: F(4.2) = F(3.5), and
+  // the binomial (0.3, 4) at 1.5 is F(1) = 0.7^4 + 4·0.3·0.7^3 = 0.6517.
+  EXPECT_NEAR(op::F("1BBN2", {2, 3, 2.5, 0, 0, 0, 1}, 4.2).v, 0.29836829836829837, 1e-14);
+  EXPECT_NEAR(op::F("1B", {0.3, 4, 0, 0, 0, 0, 1}, 1.5).v, 0.6517, 1e-15);
 }
 
 // Every integer-valued law moved and scaled (by 2, 3 and -1) answers a value
 // of its moved law where F reaches p and the value before it does not, in
 // the lower tail on F and in the upper on P(X > x) (the law mirrored, so that
-// its small tail is computed directly), down to 1e-300 and up to 1 - 1e-12.
+// its small tail is computed directly), down to 1e-300 and up to 1 - 1e-12;
+// F halfway to the next value is F at the value.
 // The empirical law, whose values are the data it is given, is walked next.
 TEST(DiscreteQuantileMoved, EveryIntegerLawMovedBracketsP) {
   REQUIERT_BIBLIOTHEQUES();
@@ -576,6 +581,10 @@ TEST(DiscreteQuantileMoved, EveryIntegerLawMovedBracketsP) {
         }
         const double k = (q.v - c) / d, entier = k - loi.origine;
         EXPECT_NEAR(entier, std::round(entier), 1e-9) << cas << " answers " << q.v << ", off the law's values";
+        // Between two values F stands at the lower one's step.
+        EXPECT_EQ(op::F(loi.code, P, q.v + pas / 2, 1e-10, loi.donnees).v,
+                  op::F(loi.code, P, q.v, 1e-10, loi.donnees).v)
+            << cas << " between " << q.v << " and the next value";
         // The searched range ends at 1e9 (operations_loi::Q): a heavier tail
         // than that at p has its answer there, with nothing before to test.
         const bool finDuDomaine = std::fabs(k) >= 1e9 - 1;
@@ -623,6 +632,19 @@ TEST(DiscreteQuantileMoved, OwnValuesOfTheEmpiricalPlayTheWinnerAndPointMassLaws
     EXPECT_EQ(op::Q("1Pt", {3, 0, 0, 0, 0, 0, 1}, p).v, 3) << p;
     EXPECT_EQ(op::Q("1Pt", {3, 0, 0, 0, 0, 1.5, 2}, p).v, 7.5) << p;
   }
+  // Non-whole data 1.5, 2.2, 2.2, 5.7, 7.1 (F 1/5, 3/5, 4/5, 1 at 1.5, 2.2,
+  // 5.7, 7.1, by hand): the quantile is a datum too, 1.5 + 2v moved, and 2.5
+  // - v mirrored, for the last datum v with P(V >= v) >= p (1, 4/5, 2/5, 1/5).
+  const std::vector<double> fractionnaires{0, 1.5, 2.2, 2.2, 5.7, 7.1};
+  const double lesDonnees[] = {1.5, 1.5, 2.2, 2.2, 5.7, 7.1, 7.1}, leurMiroir[] = {-4.6, -4.6, -3.2, 0.3, 0.3, 1, 1};
+  for (size_t i = 0; i < std::size(ps); ++i) {
+    const double p = ps[i];
+    EXPECT_EQ(op::Q("1EL", {0, 0, 0, 0, 0, 0, 1}, p, 1e-10, fractionnaires).v, lesDonnees[i]) << p;
+    EXPECT_EQ(op::Q("1EL", {0, 0, 0, 0, 0, 1.5, 2}, p, 1e-10, fractionnaires).v, 1.5 + 2 * lesDonnees[i]) << p;
+    EXPECT_NEAR(op::Q("1EL", {0, 0, 0, 0, 0, 2.5, -1}, p, 1e-10, fractionnaires).v, leurMiroir[i], 1e-15) << p;
+  }
+  // P(2.5 - V <= 0.8) = P(V >= 1.7) = 4/5.
+  EXPECT_NEAR(op::F("1EL", {0, 0, 0, 0, 0, 2.5, -1}, 0.8, 1e-10, fractionnaires).v, 0.8, 1e-15);
   // At r = s = 0 half the mass lies at each end, 0 and N - r - s = 10, and
   // none between.
   for (const auto& [c, d, p, x] : std::vector<std::tuple<double, double, double, double>>{

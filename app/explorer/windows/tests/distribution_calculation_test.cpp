@@ -287,6 +287,31 @@ TEST_F(DistributionCalculation, IntegerValuedStatements) {
   EXPECT_EQ(p.Limite(1).Text(), "3.000");
 }
 
+// A count of successes off the integers, which the negative binomial and
+// beta-negative-binomial laws in trials allow: their values s + k, from s.
+// pnbinom-style sums by mpmath at 40 digits: I_0.9(4.5, 3) = 0.97955 for at
+// most 2 failures of 4.5 successes at 0.9 (a whole count 4 gives 0.98415).
+TEST_F(DistributionCalculation, AFractionalCountOfSuccesses) {
+  Orvique& b = Ouvre("1BN2");
+  b.Param(1).SetText("0.9");
+  b.Param(2).SetText("4.5");
+  b.QuitteParam(2);
+  EXPECT_EQ(b.Param(2).Text(), "4.5");
+  Valeur(b, 1, "6.5");
+  EXPECT_EQ(b.Prob.Text(), "0.980");
+  EXPECT_EQ(b.BorneInf, 4.5);
+  EXPECT_EQ(b.AbscisseMinCourbe, 4.5);
+  // Again with a whole count: its values from 4, F(6) = I_0.9(4, 3).
+  b.Param(2).SetText("4");
+  Valeur(b, 1, "6.5");
+  EXPECT_EQ(b.Prob.Text(), "0.984");
+  EXPECT_EQ(b.AbscisseMinCourbe, 4);
+  Orvique& c = Ouvre("1BBN2");
+  c.Param(3).SetText("2.5");
+  c.QuitteParam(3);
+  EXPECT_EQ(c.Param(3).Text(), "2.5");
+}
+
 TEST_F(DistributionCalculation, TruncationAndTransformationChecks) {
   // pnorm(1) - pnorm(0) over 1 - pnorm(0): 0.6826895.
   Orvique& n = Ouvre("nor");
@@ -833,6 +858,17 @@ TEST_F(DistributionCalculation, PicturesToLookAt) {
   tk::DoEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(f_.window()->grab().save(folder + "/orvique_binomial.png"));
+  // A fractional count of successes, in both languages.
+  for (int16_t langue : {1, 0}) {
+    Langue = langue;
+    Orvique& t = Ouvre("1BN2");
+    t.Param(1).SetText("0.6");
+    t.Param(2).SetText("4.5");
+    Valeur(t, 1, "8.5");
+    tk::DoEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f_.window()->grab().save(folder + (langue == 0 ? "/orvique_trials_fr.png" : "/orvique_trials.png")));
+  }
 }
 
 }  // namespace
