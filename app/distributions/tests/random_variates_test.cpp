@@ -283,6 +283,10 @@ TEST(TireDiscretParCode, EdgeValuesAndReproducibility) {
 // draws at a fractional count leave them as they were.
 TEST(TireDiscretParCode, WholeCountsOfTheNegativeBinomialDrawAsBefore) {
   if (!Built("libpoiscalc.so")) GTEST_SKIP() << "libpoiscalc.so is not built";
+  // The Poisson library keeps its own generator for the whole run: these
+  // values are a run's first draws, which CTest gives each test.
+  if (NombreAppels(BibliothequeNumerique::Poiscalc, 0) > 0)
+    GTEST_SKIP() << "the Poisson library drew earlier in this process";
   SetPoiscalcFolder(TARVO_BIN_DIR);
   struct Suite {
     const char* code;
@@ -299,8 +303,6 @@ TEST(TireDiscretParCode, WholeCountsOfTheNegativeBinomialDrawAsBefore) {
   };
   for (const Suite& s : suites) {
     SCOPED_TRACE(s.code);
-    // The Poisson library keeps its own generator once loaded: these are a
-    // run's first draws.
     Generateur() = EtatGenerateur{};
     int32_t seed = -31;
     for (double attendu : s.valeurs) {
