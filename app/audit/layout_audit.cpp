@@ -337,7 +337,10 @@ void NumberedWindows(Audit& audit, frmMdi& main, const QString& work) {
     audit.form(main, std::string("with a window of kind ") + kind);
     for (const int state : {tk::vbNormal, tk::vbMaximized}) {
       const std::string name = state == tk::vbMaximized ? "maximised " : "";
-      if (state == tk::vbMaximized) audit.step("maximising " + f->Name(), [&] { f->SetWindowState(state); });
+      // A child opens maximised while another is (the data window opens so):
+      // its normal state is set before it is looked at.
+      audit.step((state == tk::vbMaximized ? "maximising " : "restoring ") + f->Name(),
+                 [&] { f->SetWindowState(state); });
       if (!f->Loaded()) break;
       audit.form(*f, name);
       MeansModes(audit, *f, name);

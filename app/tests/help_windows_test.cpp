@@ -882,13 +882,16 @@ constexpr int kAttenteFenetreMs = 10000;
 
 // Does `declenche`, watching meanwhile (a timer of its own, which runs inside
 // the modal loop that `declenche` starts) for the window `fenetre`: once it
-// shows, `marche` walks it there. Past the wait, the modal windows that opened
-// since are hidden, which ends their loops, and named in the failure.
+// shows, `marche` walks it there. Past the wait, the modal windows shown
+// since are hidden, which ends their loops, and named in the failure; one
+// walked earlier and only hidden is loaded still, and is hidden as well.
 Guet Guette(const std::string& fenetre, const std::function<void(tk::Form&)>& marche,
             const std::function<void()>& declenche, int attenteMs = kAttenteFenetreMs) {
   Guet g;
   g.attendue = fenetre;
-  const std::vector<tk::Form*> avant = tk::LoadedForms();
+  std::vector<tk::Form*> avant;
+  for (tk::Form* f : tk::LoadedForms())
+    if (f->IsModal() && f->Visible()) avant.push_back(f);
   QElapsedTimer depuis;
   depuis.start();
   const auto cherche = [&](bool borne) {
@@ -1000,20 +1003,27 @@ TEST_F(HelpWindows, EveryWindowPageStepHappensAsWritten) {
 
 // A window watched for under a name it does not have: the watch ends once its
 // wait is over, names the window it waited for and the one it hid, and leaves
-// no modal window open; under its own name the window is walked.
+// no modal window open, the window loaded before the watch (walked, then
+// hidden) as a new one; under its own name the window is walked.
 TEST_F(HelpWindows, AWatchForAWindowNamedWronglyEndsAndSaysWhichItWaitedFor) {
   bool marchee = false;
   const auto clique = [&] { main_->MenuOptionSortiesZEP.Click(); };
-  const Guet faux = Guette("DialogueEntiers", [&](tk::Form&) { marchee = true; }, clique, 200);
-  EXPECT_FALSE(faux.vu);
-  EXPECT_FALSE(marchee);
-  EXPECT_EQ(faux.cachees, std::vector<std::string>{"DialogueEntier"});
-  EXPECT_NE(faux.Echec().find("DialogueEntiers did not open"), std::string::npos) << faux.Echec();
-  for (tk::Form* f : tk::LoadedForms()) EXPECT_FALSE(f->IsModal() && f->Visible()) << f->Name();
+  const auto faux = [&] {
+    const Guet g = Guette("DialogueEntiers", [&](tk::Form&) { marchee = true; }, clique, 200);
+    EXPECT_FALSE(g.vu);
+    EXPECT_FALSE(marchee);
+    EXPECT_EQ(g.cachees, std::vector<std::string>{"DialogueEntier"});
+    EXPECT_NE(g.Echec().find("DialogueEntiers did not open"), std::string::npos) << g.Echec();
+    for (tk::Form* f : tk::LoadedForms()) EXPECT_FALSE(f->IsModal() && f->Visible()) << f->Name();
+  };
+  faux();
 
   const Guet juste = Guette("DialogueEntier", [&](tk::Form& f) { marchee = true, f.Hide(); }, clique, 200);
   EXPECT_TRUE(juste.vu && marchee) << juste.Echec();
   EXPECT_TRUE(juste.cachees.empty());
+
+  marchee = false;
+  faux();
 }
 
 // A caption as the pages write it: the "&" of its accelerator dropped.

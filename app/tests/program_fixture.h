@@ -34,8 +34,6 @@ class ProgramTest : public ::testing::Test {
     tarvo::tk::SetSettingsFolder(settings_.path().toStdString());
     qputenv("TARVO_WORKDIR", work_.path().toUtf8());
     tarvo::tk::testing::Clear();
-    // No box waits for an answer, on a screen as offscreen.
-    tarvo::tk::testing::SetUnattended(true);
     DialogueTesting::Clear();
     QuitterDemande = 0;
     Langue = 0;

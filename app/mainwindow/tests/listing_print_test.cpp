@@ -34,7 +34,6 @@ class ListingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tkt::Clear();
-    tkt::SetUnattended(true);
     Langue = 0;
     Ecrit(listing, kListing);
     FenetresSeules.Impression = [this]() -> tk::Form& { return dialogue; };
@@ -42,7 +41,6 @@ class ListingTest : public ::testing::Test {
   void TearDown() override {
     FenetresSeules.Impression = nullptr;
     if (dialogue.Loaded()) dialogue.Unload();
-    tkt::SetUnattended(false);
   }
   static void Ecrit(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
   int16_t Imprime(int16_t sansSauts, int16_t toutes, int16_t premiere = 0, int16_t derniere = 0, float haut = 2,

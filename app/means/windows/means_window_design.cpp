@@ -353,7 +353,8 @@ void Quilvar::DesigneOptions() {
   OptionRepartition(2).SetCaption("Pr(X<x)");
   OptionRepartition(3).SetCaption("Pr(X>x)");
   OptionRepartition(1).SetValue(true);
-  Place(Enonces, GrandCadre, 7850, 3400, 4000, 240);
+  // Right-aligned at the fixed size, it starts clear of the predictive frame's border.
+  Place(Enonces, GrandCadre, 8310, 3400, 3540, 240);
   Enonces.SetCaption("Enoncés: cliquer sur la distribution");
   Enonces.SetVisible(false);
   Place(BoutonFinaleInitiale, GrandCadre, 5100, 3350, 2000, 300);

@@ -39,7 +39,12 @@ void Quilvar::Form_Resize() {
     EtapeSansErreur([this, k, h] {
       CadreCourbe(k).SetHeight(int(std::min<float>(h, float(ScaleHeight() - CadreCourbe(k).Top()))));
     });
-    EtapeSansErreur([this, k] { CadreCourbe(k).SetWidth(ScaleWidth() / 3); });
+    // A third each, in whole pixels, could end a pixel past the right edge:
+    // the third frame takes what the first two leave.
+    EtapeSansErreur([this, k] {
+      const int tiers = ScaleWidth() / 3;
+      CadreCourbe(k).SetWidth(k < 3 ? tiers : ScaleWidth() - CadreCourbe(1).Width() - CadreCourbe(2).Width());
+    });
     EtapeSansErreur([this, k] { BoutonLoupe(k).SetLeft(CadreCourbe(k).Width() - BoutonLoupe(k).Width() - 50); });
     EtapeSansErreur([this, k] { Message(k).SetTop(CadreCourbe(1).Height() - Message(k).Height()); });
     EtapeSansErreur([this, k] { Message(k).SetWidth(CadreCourbe(k).Width() - 50); });

@@ -12,7 +12,8 @@ void Plat(tk::PictureBox& box) { box.SetBorderStyle(0); }
 
 void Varnoud::Design() {
   SetKeyPreview(true);
-  Move(0, 0, 11900, 7800);
+  // Wide enough that the frames ending at 11820 stand inside a child window's borders.
+  Move(0, 0, 11960, 7800);
 
   // Prior information.
   CadreInfo.Move(60, 0, 6000, 2350);

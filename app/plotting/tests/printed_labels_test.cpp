@@ -22,14 +22,12 @@ class SurPapier : public ::testing::Test {
  protected:
   void SetUp() override {
     tkt::Clear();
-    tkt::SetUnattended(true);
     Langue = 0;
     PoliceSymbole = "Symbol";
     DefinitFenetreImpression(&dialogue);
   }
   void TearDown() override {
     DefinitFenetreImpression(nullptr);
-    tkt::SetUnattended(false);
   }
   std::vector<Mot> Imprime(const std::function<void(tk::PrinterSurface&)>& dessin) {
     tk::PrinterSurface& p = tk::Printer();

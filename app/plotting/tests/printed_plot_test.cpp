@@ -32,7 +32,6 @@ class PageImprimee : public ::testing::Test {
  protected:
   void SetUp() override {
     tkt::Clear();
-    tkt::SetUnattended(true);
     Langue = 0;
     PoliceSymbole = "Symbol";
     DefinitFenetreImpression(&dialogue);
@@ -62,7 +61,6 @@ class PageImprimee : public ::testing::Test {
     DefinitFenetreImpression(nullptr);
     DefinitFenetreDensite(nullptr);
     DefinitFenetreEtiquettes(nullptr);
-    tkt::SetUnattended(false);
   }
   int16_t Imprime(double hauteur = 6, double largeur = 10, int16_t discrete = 0, int16_t genre = 1,
                   int16_t epaisseur = 6) {

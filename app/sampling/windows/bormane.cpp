@@ -130,17 +130,24 @@ void Bormane::Decimales_Change() {
   }
 }
 
+// The frame around the designed inner size, added once the window shows in
+// its normal state (a maximised window's inner size says nothing of it).
+void Bormane::AjouteCadre() {
+  if (cadreAjoute_ || !Visible() || WindowState() != tk::vbNormal) return;
+  cadreAjoute_ = true;
+  EtapeSansErreur([this] { Move(Left(), Top(), 2 * 11805 - ScaleWidth(), 2 * 7020 - ScaleHeight()); });
+}
+
 // ---- Events ----
 
 void Bormane::LieEvenements() {
   LoadEvent = [this] { Charge(); };
   Activate = [this] {
-    if (!cadreAjoute_) {
-      cadreAjoute_ = true;
-      EtapeSansErreur([this] { Move(Left(), Top(), 2 * 11805 - ScaleWidth(), 2 * 7020 - ScaleHeight()); });
-    }
+    AjouteCadre();
     EtapeSansErreur([this] { MiseAJourFenetreActive(*this, true); });
   };
+  // Opened maximised beside a maximised child, the window gets its frame once restored.
+  Resize = [this] { AjouteCadre(); };
   QueryUnload = [this](int& cancel, int mode) {
     if (mode == tk::vbFormControlMenu && !ConfirmeFermeture("I", Caption())) cancel = 1;
   };

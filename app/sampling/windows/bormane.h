@@ -109,6 +109,7 @@ class Bormane : public tarvo::tk::Form, public AppelantEchantillons, public Choi
   void LieEvenements();
   void Charge();
   void Decharge();
+  void AjouteCadre();
   void Decimales_Change();
   void NombreEntier_Change(int k);
   void NombreEntier_KeyPress(int& key);

@@ -60,7 +60,6 @@ class Insertion : public ::testing::Test {
     tk::SetSettingsFolder(settings_.path().toStdString());
     qputenv("TARVO_WORKDIR", work_.path().toUtf8());
     tkt::Clear();
-    tkt::SetUnattended(true);
     Langues(0);
     InitialiseAides();
     InitialiseTablesFichiers();

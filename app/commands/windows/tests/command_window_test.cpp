@@ -67,7 +67,6 @@ class CommandWindow : public ::testing::Test {
     tk::SetSettingsFolder(settings_.path().toStdString());
     qputenv("TARVO_WORKDIR", work_.path().toUtf8());
     tkt::Clear();
-    tkt::SetUnattended(true);
     DialogueTesting::Clear();
     Langue = LangueMotsCles = 0;
     InitialiseMotsDefaut();

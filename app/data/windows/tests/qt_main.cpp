@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/platform/runtime/library_loader.h"
+#include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/error_reports.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
   tarvo::tk::InstallErrorReports();
   // The workbook readers' library from the build's program folder.
   tarvo::SetLibraryFolder(TARVO_BIN_DIR);
+  // Nobody answers a box during a test, on a display as offscreen.
+  tarvo::tk::testing::SetUnattended(true);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -14,7 +14,6 @@ class ExpressRunTest : public ExpressTest {
  protected:
   void SetUp() override {
     ExpressTest::SetUp();
-    tarvo::tk::testing::SetUnattended(true);
     InitialiseTablesFichiers();
     InstalleFenetresSorties();
     FixeDossierMoteur(TARVO_BIN_DIR);

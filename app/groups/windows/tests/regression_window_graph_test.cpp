@@ -30,16 +30,6 @@ namespace {
 class RegressionGraphWindow : public GroupWindowFixture<Quilvar> {
  protected:
   void InstalleMoyennes() override { FenetresMoyennes.Fabrique = [] { return std::make_unique<Quilvar>(); }; }
-  // The messages answer themselves on a real display too (the pictures are
-  // taken under Xvfb).
-  void SetUp() override {
-    GroupWindowFixture::SetUp();
-    tk::testing::SetUnattended(true);
-  }
-  void TearDown() override {
-    tk::testing::SetUnattended(false);
-    GroupWindowFixture::TearDown();
-  }
 
   // The regression window of a new means window's group window, on the REG
   // example or other means, computed with the model x; `act` runs while it is shown.

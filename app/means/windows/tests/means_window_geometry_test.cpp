@@ -1,8 +1,12 @@
-// The means window's fixed size, its curves stretched when maximised, and the
-// read-outs hidden when the pointer leaves the curves.
+// The means window's fixed size, its curves stretched when maximised, the
+// read-outs hidden when the pointer leaves the curves, and the captions of
+// every mode computed.
 #include <QApplication>
+#include <QDir>
 
 #include "app/means/windows/tests/means_window_fixture.h"
+#include "app/platform/toolkit/layout_audit.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 
@@ -130,6 +134,55 @@ TEST_F(MeansGeometry, LeavingTheCurvesHidesTheReadOutsAndTheTimerItsMark) {
   w.Chrono.TimerEvent();
   EXPECT_FALSE(w.BoutonOK(0).Visible());
   EXPECT_FALSE(w.Chrono.Enabled());
+}
+
+// Every mode computed, with its variances equal or not and with predictive
+// inference or not, in both languages and both states of the window: the
+// curves and the statements hint shown keep every caption whole, apart and
+// inside the window (at the fixed size the third curve frame ended a pixel
+// past the right edge and the hint crossed the predictive frame's border).
+TEST_F(MeansGeometry, EveryModeComputedKeepsItsCaptionsWholeAndApart) {
+  Principale(19200, 13500);
+  const QString dossier = QString(DossierImages()) + "/means_computed";
+  QDir().mkpath(dossier);
+  for (int langue : {1, 0}) {
+    if (langue == 0) Francais();
+    for (int mode = 1; mode <= 10; ++mode)
+      for (int egalite : {1, 2})
+        for (int predictive : {0, 1})
+          for (int etat : {tk::vbNormal, tk::vbMaximized}) {
+            Quilvar& w = Ouvre();
+            struct Ferme {
+              Quilvar& w;
+              ~Ferme() {
+                if (w.Loaded()) w.Unload();
+              }
+            } ferme{w};
+            w.SetWindowState(etat);
+            QApplication::processEvents();
+            if (!w.Entree.Exists(mode)) continue;
+            w.Entree(mode).Click();
+            if (egalite == 2 && !w.OptionEgalite(2).Visible()) continue;
+            if (egalite == 2) w.OptionEgalite(2).SetValue(true);
+            const char* valeurs[] = {"2", "1.5", "2", "10", "0.5"};
+            for (int i = 0; i <= 4; ++i)
+              if (w.Don.Exists(i) && w.Don(i).Visible()) {
+                w.Don(i).SetText(valeurs[i]);
+                w.Don_LostFocus(i);
+              }
+            if (predictive && !(w.CasePredictive.Visible() && w.CasePredictive.Enabled())) continue;
+            if (predictive) w.CasePredictive.SetValue(tk::vbChecked);
+            w.BoutonCalcule.Click();
+            QApplication::processEvents();
+            const std::string nom = (langue ? "en" : "fr") + std::string("_mode") + std::to_string(mode) +
+                                    (egalite == 2 ? "_unequal" : "") + (predictive ? "_predictive" : "") +
+                                    (etat == tk::vbMaximized ? "_maximised" : "");
+            EXPECT_TRUE(w.Enonces.Visible()) << nom;
+            for (const tk::LayoutFault& faute : tk::AuditLayout(w))
+              ADD_FAILURE() << nom << " " << tk::DescribeFault(faute);
+            w.client()->grab().save(dossier + "/" + QString::fromStdString(nom) + ".png");
+          }
+  }
 }
 
 }  // namespace

@@ -94,14 +94,11 @@ class FenetreProp : public MainWindowTest {
     Langue = 0;
     appelant_.Load();
     w_ = std::make_unique<MelangeProp>();
-    // No box waits for an answer, whatever the display.
-    tkt::SetUnattended(true);
   }
   void TearDown() override {
     // An error that no handler trapped shows its box: none may.
     for (const tkt::ShownBox& b : tkt::Shown())
       EXPECT_EQ(b.text.rfind("Run-time error", 0), std::string::npos) << b.text;
-    tkt::SetUnattended(false);
     appelant_.Unload();
     w_.reset();
     MainWindowTest::TearDown();
@@ -554,13 +551,11 @@ class FenetrePropDosterk : public DosterkFenetre {
     SetBinci2Folder(TARVO_BIN_DIR);
     DosterkFenetre::SetUp();
     InitialiseCodesDistributions();
-    tkt::SetUnattended(true);
     m_ = std::make_unique<MelangeProp>();
     FenetreMelangeProp = [this]() -> ContratMelangeProp* { return m_.get(); };
   }
   void TearDown() override {
     for (const tkt::ShownBox& b : tkt::Shown()) EXPECT_EQ(b.text.rfind("Run-time error", 0), std::string::npos) << b.text;
-    tkt::SetUnattended(false);
     FenetreMelangeProp = nullptr;
     DosterkFenetre::TearDown();
     m_.reset();

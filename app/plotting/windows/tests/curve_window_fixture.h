@@ -30,7 +30,6 @@ class CurveWindowTest : public ::testing::Test {
     qputenv("TARVO_WORKDIR", work_.path().toUtf8());
     InitialiseCodesDistributions();
     tarvo::tk::testing::Clear();
-    tarvo::tk::testing::SetUnattended(true);
     Langue = 0;
     TraceImpossible = "tracé impossible";
     MotImpossible = "impossible";
@@ -51,7 +50,6 @@ class CurveWindowTest : public ::testing::Test {
                                static_cast<tarvo::tk::Form*>(&FeuilleDensite())})
       if (f->Loaded()) f->Unload();
     FeuilleDensite().CVarnoud = 0;
-    tarvo::tk::testing::SetUnattended(false);
   }
 
   // Opens the window on the standard normal over [-4, 4], runs pendant while

@@ -21,14 +21,12 @@ class LegendEditor : public ::testing::Test {
   void SetUp() override {
     qputenv("TARVO_WORKDIR", work_.path().toUtf8());
     tkt::Clear();
-    tkt::SetUnattended(true);
     Langue = 0;
     CourbeAjoutee = 0;
   }
   void TearDown() override {
     if (e.Loaded()) e.Unload();
     if (FeuilleDensite().Loaded()) FeuilleDensite().Unload();
-    tkt::SetUnattended(false);
   }
   std::string Ligne(int i) {
     return e.TxtValeur(i).Text() + "|" + e.TexteValeur(i).Text() + "|" + std::to_string(e.OKValeur(i).Value());

@@ -52,7 +52,6 @@ class PlotWindow : public ::testing::Test {
     qputenv("TARVO_WORKDIR", work_.path().toUtf8());
     InitialiseCodesDistributions();
     tkt::Clear();
-    tkt::SetUnattended(true);
     Langue = 0;
     TraceImpossible = "tracé impossible";
     MotImpossible = "impossible";
@@ -60,7 +59,6 @@ class PlotWindow : public ::testing::Test {
   void TearDown() override {
     Densite& f = FeuilleDensite();
     if (f.Loaded()) f.Unload();
-    tkt::SetUnattended(false);
   }
 
   // Opens the window on a law over [a, b], runs pendant while it is shown,

@@ -21,6 +21,7 @@
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/keys.h"
+#include "app/platform/toolkit/layout_audit.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
 #include "app/platform/runtime/number_text.h"
@@ -367,6 +368,23 @@ TEST_F(BormaneTest, AFailedCurveLeavesTheWindowAsItWas) {
     EXPECT_FALSE(w.Message(1).Visible());
     EXPECT_EQ(w.Courbe(1).Tag(), "0");
   }
+}
+
+// A window opened while another child is maximised opens maximised too;
+// restored, it holds its designed inner size as one opened normal does.
+TEST_F(BormaneTest, OpenedBesideAMaximisedChildItHoldsItsDesignOnceRestored) {
+  Bormane& premiere = Ouvre();
+  premiere.SetWindowState(tk::vbMaximized);
+  QApplication::processEvents();
+  Bormane& w = Ouvre();
+  QApplication::processEvents();
+  ASSERT_NE(&w, &premiere);
+  EXPECT_EQ(w.WindowState(), tk::vbMaximized);
+  w.SetWindowState(tk::vbNormal);
+  QApplication::processEvents();
+  EXPECT_EQ(w.ScaleWidth(), 11805);
+  EXPECT_EQ(w.ScaleHeight(), 7020);
+  for (const tk::LayoutFault& faute : tk::AuditLayout(w)) ADD_FAILURE() << tk::DescribeFault(faute);
 }
 
 }  // namespace

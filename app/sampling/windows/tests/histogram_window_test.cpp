@@ -130,7 +130,6 @@ class HistogramWindow : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    tkt::SetUnattended(true);
     InitialiseAides();
     Langue = 0;
     TraceImpossible = "tracé impossible";
@@ -144,7 +143,6 @@ class HistogramWindow : public MainWindowTest {
   void TearDown() override {
     EchantillonsDensite& f = FeuilleEchantillonsDensite();
     if (f.Loaded()) f.Unload();
-    tkt::SetUnattended(false);
     MainWindowTest::TearDown();
   }
 

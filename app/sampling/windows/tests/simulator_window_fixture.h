@@ -37,7 +37,6 @@ class BormaneFixture : public MainWindowTest {
   void SetUp() override {
     MainWindowTest::SetUp();
     ASSERT_TRUE(BibliothequesConstruites());
-    tarvo::tk::testing::SetUnattended(true);
     InitialiseAides();
     InitialiseCodesDistributions();
     InstalleMenuDistributions();
@@ -49,7 +48,6 @@ class BormaneFixture : public MainWindowTest {
       if (FenetresEchantillons.Cree(i) && FenetresEchantillons(i).Loaded()) FenetresEchantillons(i).QueryUnload = nullptr;
     FermeAutres();
     MainWindowTest::TearDown();
-    tarvo::tk::testing::SetUnattended(false);
     FenetresEchantillons.Fabrique = nullptr;
     SetSamplrFolder(TARVO_BIN_DIR);
   }

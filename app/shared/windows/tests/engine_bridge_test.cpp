@@ -59,7 +59,6 @@ class Bridge : public ::testing::Test {
     NumeroCommandes = 2;
     opened.clear();
     tkt::Clear();
-    tkt::SetUnattended(true);
   }
   std::string Run(const std::string& program, const std::string& title) {
     const std::string commands = work_ + "!ENTREES.ZEP";
