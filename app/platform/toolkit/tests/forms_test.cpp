@@ -23,6 +23,7 @@
 #include "app/platform/toolkit/caption_fit.h"
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"
+#include "app/platform/toolkit/fonts.h"
 #include "app/platform/toolkit/form.h"
 #include "app/platform/toolkit/lists.h"
 #include "app/platform/toolkit/picture_box.h"
@@ -568,6 +569,31 @@ class ButtonsForm : public Form {
     Annuler.SetCancel(true);
   }
 };
+
+// A widget's caption (the whole text, whether it was cut, whether it shows a
+// path) goes with the widget: one made later where it was starts with none.
+TEST(Controls, ACaptionDoesNotOutliveItsWidget) {
+  const QFont font = ToQFont(FontSpec{});
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    auto* old = new QLabel;
+    old->resize(20, 15);
+    ShowCaption(*old, font, "a caption far too long for its label", false, false, {});
+    MarkShowsPath(*old, true);
+    ASSERT_FALSE(CaptionTip(*old, {}).isEmpty());
+    const void* where = old;
+    delete old;
+    auto* fresh = new QLabel;
+    const bool same = static_cast<const void*>(fresh) == where;
+    if (same) {
+      EXPECT_TRUE(WholeCaption(*fresh).isEmpty());
+      EXPECT_TRUE(CaptionTip(*fresh, {}).isEmpty());
+      EXPECT_FALSE(ShowsPath(*fresh));
+    }
+    delete fresh;
+    if (same) return;
+  }
+  GTEST_SKIP() << "no label was made where the last one was";
+}
 
 TEST(Controls, EnterPressesTheDefaultButtonAndEscTheCancelOne) {
   ButtonsForm f;
