@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/caption_fit.h"
@@ -574,25 +575,18 @@ class ButtonsForm : public Form {
 // path) goes with the widget: one made later where it was starts with none.
 TEST(Controls, ACaptionDoesNotOutliveItsWidget) {
   const QFont font = ToQFont(FontSpec{});
-  for (int attempt = 0; attempt < 20; ++attempt) {
-    auto* old = new QLabel;
-    old->resize(20, 15);
-    ShowCaption(*old, font, "a caption far too long for its label", false, false, {});
-    MarkShowsPath(*old, true);
-    ASSERT_FALSE(CaptionTip(*old, {}).isEmpty());
-    const void* where = old;
-    delete old;
-    auto* fresh = new QLabel;
-    const bool same = static_cast<const void*>(fresh) == where;
-    if (same) {
-      EXPECT_TRUE(WholeCaption(*fresh).isEmpty());
-      EXPECT_TRUE(CaptionTip(*fresh, {}).isEmpty());
-      EXPECT_FALSE(ShowsPath(*fresh));
-    }
-    delete fresh;
-    if (same) return;
-  }
-  GTEST_SKIP() << "no label was made where the last one was";
+  alignas(QLabel) unsigned char place[sizeof(QLabel)];
+  auto* old = new (place) QLabel;
+  old->resize(20, 15);
+  ShowCaption(*old, font, "a caption far too long for its label", false, false, {});
+  MarkShowsPath(*old, true);
+  ASSERT_FALSE(CaptionTip(*old, {}).isEmpty());
+  old->~QLabel();
+  auto* fresh = new (place) QLabel;
+  EXPECT_TRUE(WholeCaption(*fresh).isEmpty());
+  EXPECT_TRUE(CaptionTip(*fresh, {}).isEmpty());
+  EXPECT_FALSE(ShowsPath(*fresh));
+  fresh->~QLabel();
 }
 
 TEST(Controls, EnterPressesTheDefaultButtonAndEscTheCancelOne) {
