@@ -62,6 +62,7 @@ target_link_libraries(tarvo_test_main PUBLIC GTest::gtest)
 add_library(tarvo_window_test_main STATIC ${CMAKE_SOURCE_DIR}/testing/window_test_main.cpp)
 target_include_directories(tarvo_window_test_main PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(tarvo_window_test_main PUBLIC GTest::gtest tarvo_toolkit)
+target_compile_definitions(tarvo_window_test_main PRIVATE TARVO_BIN_DIR="${TARVO_BIN_DIR}")
 
 # A gtest executable whose cases CTest runs one by one, headless; WINDOWS runs
 # them inside the window tests' application object.

@@ -529,6 +529,7 @@ int main(int argc, char** argv) {
   tk::SetSettingsFolder(settings.path().toStdString());
   qputenv("TARVO_WORKDIR", work.path().toUtf8());
   const std::string bin = tarvo::ProgramFolder() + "/..";
+  tarvo::SetLibraryFolder(bin);
   SetElemfnFolder(bin);
   SetSfcoreFolder(bin);
   SetPoiscalcFolder(bin);

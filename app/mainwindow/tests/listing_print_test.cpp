@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QPageLayout>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QPrinter>
 
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/manual_windows.h"

@@ -11,6 +11,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
 
 namespace tarvo::tk {
 namespace {
@@ -128,7 +130,33 @@ CaptionPlace PlaceTitle(const QGroupBox& g, const QFont& font, const QString& te
   return p;
 }
 
-const char* const kPath = "tarvoCaptionPath";
+// What each widget's caption is, kept beside the widget rather than as its
+// dynamic properties: every one of those set sends the widget an event, and
+// a dialog sets some seven hundred before it first shows. A node map, so that
+// a widget's state stays where it is while another one's is added.
+struct CaptionState {
+  QString whole, shown;
+  bool accelerators = false, elided = false, fitting = false, held = false, path = false;
+  QSize fitted;
+};
+
+std::unordered_map<const QObject*, CaptionState>& States() {
+  // Never destroyed: widgets may go after the statics.
+  static auto* states = new std::unordered_map<const QObject*, CaptionState>;
+  return *states;
+}
+
+CaptionState& StateOf(QWidget& w) {
+  auto [at, added] = States().try_emplace(&w);
+  if (added) QObject::connect(&w, &QObject::destroyed, [key = static_cast<const QObject*>(&w)] { States().erase(key); });
+  return at->second;
+}
+
+const CaptionState& StateOf(const QWidget& w) {
+  static const CaptionState none;
+  const auto at = States().find(&w);
+  return at == States().end() ? none : at->second;
+}
 
 // The text on one line, cut with an ellipsis to `room` pixels: at its end,
 // or in its middle for a path.
@@ -141,8 +169,8 @@ QString Elided(const QWidget& w, const QFontMetrics& fm, const QString& text, in
 
 }  // namespace
 
-void MarkShowsPath(QWidget& w, bool on) { w.setProperty(kPath, on); }
-bool ShowsPath(const QWidget& w) { return w.property(kPath).toBool(); }
+void MarkShowsPath(QWidget& w, bool on) { StateOf(w).path = on; }
+bool ShowsPath(const QWidget& w) { return StateOf(w).path; }
 
 CaptionPlace PlaceCaption(const QWidget& w, const QFont& font, const QString& text) {
   if (text.isEmpty()) return {};
@@ -178,14 +206,6 @@ FittedCaption FitCaption(const QWidget& w, const QFont& design, const QString& t
 
 namespace {
 
-const char* const kWhole = "tarvoCaption";
-const char* const kAccelerators = "tarvoCaptionAccelerators";
-const char* const kElided = "tarvoCaptionElided";
-const char* const kShown = "tarvoCaptionShown";
-const char* const kFitting = "tarvoCaptionFitting";
-const char* const kHeld = "tarvoCaptionHeld";
-const char* const kFittedSize = "tarvoCaptionFittedSize";
-
 // A caption as a tooltip shows it: accelerator marks off, "&&" as "&".
 QString WithoutAccelerators(const QString& caption) {
   QString out;
@@ -202,7 +222,7 @@ void PutText(QWidget& w, const QString& shown) {
   } else if (auto* g = qobject_cast<QGroupBox*>(&w)) {
     g->setTitle(shown);
   } else if (auto* b = qobject_cast<QPushButton*>(&w)) {
-    b->setProperty(kShown, shown);
+    StateOf(*b).shown = shown;
     WrapButtonCaption(*b);
   } else if (auto* a = qobject_cast<QAbstractButton*>(&w)) {
     a->setText(shown);
@@ -214,51 +234,55 @@ void PutText(QWidget& w, const QString& shown) {
 void ShowCaption(QWidget& w, const QFont& design, const QString& text, bool accelerators, bool sized,
                  const QString& ownTip) {
   const FittedCaption fit = sized ? FittedCaption{design, text, true} : FitCaption(w, design, text);
-  w.setProperty(kWhole, text);
-  w.setProperty(kAccelerators, accelerators);
-  w.setProperty(kElided, !fit.whole);
-  w.setProperty(kHeld, false);
-  w.setProperty(kFittedSize, w.size());
+  CaptionState& state = StateOf(w);
+  state.whole = text;
+  state.accelerators = accelerators;
+  state.elided = !fit.whole;
+  state.held = false;
+  state.fitted = w.size();
   // A new font resizes nothing, but a button wraps its caption again on it.
-  w.setProperty(kFitting, true);
+  state.fitting = true;
   w.setFont(fit.font);
   PutText(w, fit.shown);
-  w.setProperty(kFitting, false);
+  state.fitting = false;
   w.setToolTip(CaptionTip(w, ownTip));
 }
 
 void RefitCaption(QWidget& w, const QFont& design, bool sized, const QString& ownTip) {
-  if (w.property(kFitting).toBool() || w.property(kHeld).toBool()) return;
+  const CaptionState& state = StateOf(std::as_const(w));
+  if (state.fitting || state.held) return;
   // A fit depends on the size alone of all that the size of a widget changes;
   // a hidden widget has its Resize events when it is shown, at its size then.
-  if (w.property(kFittedSize).toSize() == w.size()) return;
-  const QString text = WholeCaption(w);
-  if (!text.isEmpty()) ShowCaption(w, design, text, w.property(kAccelerators).toBool(), sized, ownTip);
+  if (state.fitted == w.size()) return;
+  const QString text = state.whole;
+  if (!text.isEmpty()) ShowCaption(w, design, text, state.accelerators, sized, ownTip);
 }
 
 void HoldCaption(QWidget& w, const QString& text, bool accelerators) {
-  w.setProperty(kWhole, text);
-  w.setProperty(kAccelerators, accelerators);
-  w.setProperty(kHeld, true);
+  CaptionState& state = StateOf(w);
+  state.whole = text;
+  state.accelerators = accelerators;
+  state.held = true;
 }
 
 void FitHeldCaption(QWidget& w, const QFont& design, bool sized, const QString& ownTip) {
-  if (!w.property(kHeld).toBool()) return;
+  const CaptionState& state = StateOf(std::as_const(w));
+  if (!state.held) return;
   const bool hidden = w.isHidden();
-  ShowCaption(w, design, WholeCaption(w), w.property(kAccelerators).toBool(), sized || hidden, ownTip);
-  if (hidden) w.setProperty(kHeld, true);
+  ShowCaption(w, design, state.whole, state.accelerators, sized || hidden, ownTip);
+  if (hidden) StateOf(w).held = true;
 }
 
-QString WholeCaption(const QWidget& w) { return w.property(kWhole).toString(); }
+QString WholeCaption(const QWidget& w) { return StateOf(w).whole; }
 
 QString CaptionTip(const QWidget& w, const QString& ownTip) {
-  if (!ownTip.isEmpty() || !w.property(kElided).toBool()) return ownTip;
-  const QString text = WholeCaption(w);
-  return w.property(kAccelerators).toBool() ? WithoutAccelerators(text) : text;
+  const CaptionState& state = StateOf(w);
+  if (!ownTip.isEmpty() || !state.elided) return ownTip;
+  return state.accelerators ? WithoutAccelerators(state.whole) : state.whole;
 }
 
 void WrapButtonCaption(QPushButton& b) {
-  b.setText(WrapCaption(b.property(kShown).toString(), b.fontMetrics(), std::max(1, ButtonCaptionRoom(b))));
+  b.setText(WrapCaption(StateOf(std::as_const(b)).shown, b.fontMetrics(), std::max(1, ButtonCaptionRoom(b))));
 }
 
 namespace {

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <dirent.h>
@@ -415,8 +414,7 @@ bool ShowPrintDialog() {
   bool answer = false;
   if (Take(q.prints, answer)) return answer;
   if (testing::Unattended()) return false;
-  QPrintDialog d(&PrinterDevice(), Owner());
-  return d.exec() == QDialog::Accepted;
+  return Printer().Dialog(Owner());
 }
 
 QAction* ShowPopupMenu(QMenu* menu, const PopupPlace* place) {

@@ -1,11 +1,24 @@
 #include "app/platform/toolkit/fonts.h"
 
 #include <QHash>
+#include <algorithm>
+#include <string_view>
 
 namespace tarvo::tk {
 namespace {
 
-bool SameFace(const std::string& a, const char* b) { return QString::fromStdString(a).compare(b, Qt::CaseInsensitive) == 0; }
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+// b is an ASCII face name. Every font a window sets asks, so an ASCII name is
+// compared in place; another one as Qt folds it, which takes some letters
+// beyond ASCII for ASCII ones.
+bool SameFace(const std::string& a, const char* b) {
+  if (std::any_of(a.begin(), a.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+    return QString::fromStdString(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+  const std::string_view other(b);
+  return std::equal(a.begin(), a.end(), other.begin(), other.end(),
+                    [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
 
 // The published encoding of the Symbol font: letters and the signs the labels use.
 const QHash<char16_t, char16_t>& SymbolTable() {

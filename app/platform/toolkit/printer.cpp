@@ -5,10 +5,13 @@
 #include <QFontInfo>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPrinter>
 #include <cmath>
 #include <vector>
 
+#include "app/platform/runtime/library_loader.h"
 #include "app/platform/toolkit/errors.h"
+#include "app/platform/toolkit/printing_device.h"
 #include "app/platform/toolkit/text.h"
 
 namespace tarvo::tk {
@@ -36,11 +39,15 @@ const std::vector<std::string>& PrinterFonts() {
   return fonts;
 }
 
+const PrintingDevice& Device() {
+  static Library library(kPrintingLibrary, kPrintingRoutine);
+  static const PrintingDevice& device = *library.routine<PrintingRoutine>()();
+  return device;
+}
+
 }  // namespace
 
-PrinterSurface::PrinterSurface() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-  printer_->setResolution(600);
-  printer_->setFullPage(false);
+PrinterSurface::PrinterSurface() : printer_(Device().make()) {
   initColours(RGB(0, 0, 0), RGB(255, 255, 255));
   SetFontName("Arial");
   SetFontSize(10);
@@ -52,11 +59,10 @@ PrinterSurface::~PrinterSurface() {
 
 void PrinterSurface::SetOutputFile(const std::string& path) {
   if (painter_) RaiseError(5);
-  printer_->setOutputFormat(path.empty() ? QPrinter::NativeFormat : QPrinter::PdfFormat);
-  printer_->setOutputFileName(Q(path));
+  Device().setOutputFile(printer_.get(), Q(path));
 }
 
-std::string PrinterSurface::DeviceName() const { return S(printer_->printerName()); }
+std::string PrinterSurface::DeviceName() const { return S(Device().printerName(printer_.get())); }
 
 int PrinterSurface::Orientation() const {
   return printer_->pageLayout().orientation() == QPageLayout::Landscape ? vbPRORLandscape : vbPRORPortrait;
@@ -67,11 +73,11 @@ void PrinterSurface::SetOrientation(int o) {
   printer_->setPageOrientation(o == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-int PrinterSurface::Copies() const { return printer_->copyCount(); }
+int PrinterSurface::Copies() const { return Device().copies(printer_.get()); }
 
 void PrinterSurface::SetCopies(int n) {
   if (n < 1) RaiseError(380);
-  printer_->setCopyCount(n);
+  Device().setCopies(printer_.get(), n);
 }
 
 int PrinterSurface::Width() const {
@@ -83,10 +89,10 @@ int PrinterSurface::Height() const {
 }
 
 QSize PrinterSurface::pixelSize() const {
-  return printer_->pageLayout().paintRectPixels(printer_->resolution()).size();
+  return printer_->pageLayout().paintRectPixels(Device().resolution(printer_.get())).size();
 }
 
-double PrinterSurface::dpi() const { return printer_->resolution(); }
+double PrinterSurface::dpi() const { return Device().resolution(printer_.get()); }
 
 QPaintDevice* PrinterSurface::device() const { return printer_.get(); }
 
@@ -127,12 +133,11 @@ void PrinterSurface::EndDoc() {
 
 void PrinterSurface::KillDoc() {
   if (painter_) {
-    printer_->abort();
+    Device().abort(printer_.get());
     painter_->end();
     painter_.reset();
     // A dropped document leaves no file behind it either.
-    if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
-      QFile::remove(printer_->outputFileName());
+    if (const QString pdf = Device().pdfFile(printer_.get()); !pdf.isEmpty()) QFile::remove(pdf);
   }
   page_ = 1;
 }
@@ -177,6 +182,10 @@ PrinterSurface& Printer() {
   static auto* printer = new PrinterSurface;
   return *printer;
 }
+
+bool PrinterSurface::Dialog(QWidget* owner) { return Device().dialog(printer_.get(), owner); }
+
+QPrinter& PrinterSurface::qprinter() { return static_cast<QPrinter&>(*printer_); }
 
 QPrinter& PrinterDevice() { return Printer().qprinter(); }
 

@@ -1,15 +1,18 @@
 // The printer as a drawing surface: the page's printable area in the scale's
 // units, NewPage, EndDoc, and its fonts. The document starts with the first
-// figure.
+// figure. The Qt printer under it comes from the printing library, loaded
+// when the first printer surface is made.
 #pragma once
 
-#include <QPrinter>
 #include <memory>
 #include <string>
 
 #include "app/platform/toolkit/surface.h"
 
+class QPagedPaintDevice;
 class QPainter;
+class QPrinter;
+class QWidget;
 
 namespace tarvo::tk {
 
@@ -52,8 +55,11 @@ class PrinterSurface : public Surface {
   std::string ResolvedFontName() const;
   double ResolvedFontSize() const;
 
+  // The print dialog on this printer: true when the user prints.
+  bool Dialog(QWidget* owner);
+
   QSize pixelSize() const override;
-  QPrinter& qprinter() { return *printer_; }
+  QPrinter& qprinter();
 
  protected:
   double dpi() const override;
@@ -62,7 +68,7 @@ class PrinterSurface : public Surface {
   void endPaint(QPainter* p) override;
 
  private:
-  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPagedPaintDevice> printer_;
   std::unique_ptr<QPainter> painter_;
   int page_ = 1;
 };

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPageLayout>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <cmath>
 #include <filesystem>

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QFile>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 

@@ -18,11 +18,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/caption_fit.h"
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"
+#include "app/platform/toolkit/fonts.h"
 #include "app/platform/toolkit/form.h"
 #include "app/platform/toolkit/lists.h"
 #include "app/platform/toolkit/picture_box.h"
@@ -568,6 +570,24 @@ class ButtonsForm : public Form {
     Annuler.SetCancel(true);
   }
 };
+
+// A widget's caption (the whole text, whether it was cut, whether it shows a
+// path) goes with the widget: one made later where it was starts with none.
+TEST(Controls, ACaptionDoesNotOutliveItsWidget) {
+  const QFont font = ToQFont(FontSpec{});
+  alignas(QLabel) unsigned char place[sizeof(QLabel)];
+  auto* old = new (place) QLabel;
+  old->resize(20, 15);
+  ShowCaption(*old, font, "a caption far too long for its label", false, false, {});
+  MarkShowsPath(*old, true);
+  ASSERT_FALSE(CaptionTip(*old, {}).isEmpty());
+  old->~QLabel();
+  auto* fresh = new (place) QLabel;
+  EXPECT_TRUE(WholeCaption(*fresh).isEmpty());
+  EXPECT_TRUE(CaptionTip(*fresh, {}).isEmpty());
+  EXPECT_FALSE(ShowsPath(*fresh));
+  fresh->~QLabel();
+}
 
 TEST(Controls, EnterPressesTheDefaultButtonAndEscTheCancelOne) {
   ButtonsForm f;

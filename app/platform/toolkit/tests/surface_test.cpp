@@ -5,8 +5,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "app/platform/runtime/library_loader.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/clipboard.h"
 #include "app/platform/toolkit/form.h"
@@ -278,6 +281,28 @@ TEST(Printer, FontsListTheMappedFacesFirstAndReadBackAsResolved) {
   }
   p.SetFontName("Arial");
   p.SetFontSize(10);
+}
+
+// The Qt printer comes from its library at the first printer surface made:
+// without the library, making it is refused naming the file, and it is made
+// once the library can be had. In a process of its own, whose printer is not
+// made yet.
+TEST(Printer, WithoutItsLibraryThePrinterIsRefusedNamingItThenMadeOnceItIsThere) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        QTemporaryDir empty;
+        tarvo::SetLibraryFolder(empty.path().toStdString());
+        try {
+          Printer();
+          std::_Exit(1);
+        } catch (const tarvo::LibraryError& e) {
+          std::fprintf(stderr, "%s\n", e.what());
+        }
+        tarvo::SetLibraryFolder(TARVO_BIN_DIR);
+        std::_Exit(Printer().Width() > 0 ? 3 : 2);
+      },
+      ::testing::ExitedWithCode(3), "libtarvo_printing\\.so");
 }
 
 TEST(Printer, NewPageStartsASecondPage) {
