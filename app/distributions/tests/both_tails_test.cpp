@@ -278,6 +278,13 @@ const Point kQueuesSuperieures[] = {
     // The Beta-M-binomial from its six cells' beta ratios at 50 digits.
     {"BetMB", {2, 3, 5, 0, 0, 0, -1}, -0.99999999, 4.1077385145340447e-31, 1e-9},
     {"HGF", {100, 20, 5, 0, 0, 0, -1}, -84, 9.2518123580289974e-13, 1e-9},
+    // The continuous hypergeometric laws (N = 1000, 120 marked, 100 drawn;
+    // odds 1, 3 and 0.5): P(V > k + 1) + (k + 1 - z)·P(k + 1) at z = 80.5,
+    // 90.5 and 60.25, Fisher's terms C(120, k)·C(880, 100 - k)·ψ^k over their
+    // sum (mpmath at 50 digits).
+    {"HGC", {1000, 100, 120, 0, 0, 0, -1}, -80.5, 2.6951704297989506165e-70, 1e-11},
+    {"HGncC", {1000, 100, 120, 0, 3, 0, -1}, -90.5, 1.6180542329500191832e-57, 1e-11},
+    {"HGncC", {1000, 100, 120, 0, 0.5, 0, -1}, -60.25, 4.0301542726934850694e-53, 1e-11},
     {"HGncF", {3, 10, 12, 30, 0, 0, -1}, -1e6, 2.2029189742225163e-46, 1e-9},
     // The Berger-Hsu angle's upper tail from the lower at π - φ: ½ I_{sin²(π
     // - φ)}(ν/2, ½) at 50 digits (ν = 1: (π - φ)/π).
@@ -473,11 +480,6 @@ const SansComplement kSansComplement[] = {
     {"Uni", "1 - x is exact"},
     {"1Pt", "a point mass: 1 - F is 0 or 1"},
     {"1EL", "k/m steps: 1 - F keeps its digits down to 1/m"},
-    {"HGC", "the noncentral hypergeometric probabilities need not add up to 1: no complement to take"},
-    {"HGncC", "the noncentral hypergeometric probabilities need not add up to 1: no complement to take"},
-    {"BetS$", "the distribution function always fails"},
-    {"BetS1$", "the distribution function always fails"},
-    {"BetS2$", "the distribution function always fails"},
     // Their tails are checked against independent values in tests of their own.
     {"psi", "NoncentralMixturesInBothTails, lower tail"}, {"AL", "the noncentral t's rows"},
     {"L", "LambdaSquareAtZSquaredInBothTails"}, {"L2", "LambdaSquareAtZSquaredInBothTails"},
@@ -592,6 +594,15 @@ TEST(DeuxQueues, QuantilesDeepInEitherTail) {
       // linear piece solved in closed form).
       {"IG", {0, 0, 0, 0, 2, 0, 1}, 0.999999999999, 172.02028696421187, 1e-10},
       {"PoiC", {4, 0, 0, 0, 0, 0, 1}, 0.999999999999, 24.428245092822604, 1e-10},
+      // The continuous hypergeometric laws moved and scaled: the ends of the
+      // support were the count's own, unscaled (under the scale 2 F was
+      // already 3e-7 at the lower one, the quantile of 1e-6 refused) or [-1,
+      // 0] under the scale -1 (every quantile refused). Bisection at 40
+      // digits on Σ_{i<=k} P(i) + (v - k)·P(k + 1), its upper tail under the
+      // scale -1, with the gamma-function binomials at 20.4 marked units.
+      {"HGC", {51, 17, 20.4, 0, 0, 1.5, 2}, 1e-6, -0.34760987010278522154, 1e-12},
+      {"HGC", {30, 10, 12, 0, 0, 0, -1}, 0.5, -3.4903594771241830065, 1e-13},
+      {"HGncC", {30, 10, 12, 0, 1.5, 0, -1}, 0.5, -4.1873573897473083884, 1e-13},
       // The closed forms.
       {"cau", {0, 0, 0, 0, 0, 0, 1}, 1e-6, -318309.88618274349, 1e-13},
       {"cau", {0, 0, 0, 0, 0, 0, 1}, 0.9999999, 3183098.8635132447, 1e-12},

@@ -93,14 +93,13 @@ const LoiSuivie kLoisSuivies[] = {
 // The laws that the table leaves out: the point mass, which is not drawn (its
 // value is known) and whose density is one of the curve's grid step (its
 // quantiles are walked with the integer laws'); the data of the smoothed empirical
-// law; a special Beta law whose distribution function always fails, so that
-// nothing can be held against it; and the laws whose distribution function
+// law; and the laws whose distribution function
 // integrates at every point (the two-beta combinations, the J-Beta, the
 // implication index, some 50 ms a point: a thousand draws would take a
 // minute), checked in their own tests (against their densities; the
 // implication index, which has no density, for its draws, quantiles and both
 // tails).
-const std::set<std::string> kLoisHorsTable = {"1Pt", "EL", "BetS2$", "bbd", "bbr", "bbo", "BetJ", "imp"};
+const std::set<std::string> kLoisHorsTable = {"1Pt", "EL", "bbd", "bbr", "bbo", "BetJ", "imp"};
 
 constexpr int kTiragesSuivis = 1000;
 // Kolmogorov's 0.999 quantile over the square root of the sample size.
@@ -312,8 +311,6 @@ const std::map<std::string, std::string> kQueuesProfondesExclues = {
     {"Kp", "each of its quantiles at 1e-300 takes minutes (the tail integrated at every step) before it is refused"},
     {"BetMBN", "its density is cut at 1e-14 and 1 - 1e-14 inside [0, 1]: below the mass of the cut the quantile "
                "lands a few ulps outside it, where F is 0"},
-    {"BetS$", "its distribution function always fails"},
-    {"BetS1$", "its distribution function always fails"},
 };
 
 // Deep in either tail: for every continuous law of the tables, at 1e-300 in
