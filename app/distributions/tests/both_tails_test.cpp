@@ -305,6 +305,10 @@ const Point kQueuesSuperieures[] = {
     // of its 100001 cells and the rest below them (betainc at 20 digits).
     {"BetMBN", {2, 3, 5, 0, 0, 0, -1}, -0.99999, 1.9603956390120905e-18, 1e-12},
     {"BetMBN", {2, 3, 5, 0, 0, 0, -1}, -0.9999999999, 1.9605060723608684e-38, 1e-12},
+    // Within 1e-14 of 1, where F was cut to 1: the same at 1 - x = 2^-50, the
+    // masses of the cells at 25 digits.
+    {"BetMBN", {2, 3, 5, 0, 0, 0, -1}, -0.99999999999999911182, 1.2200255209658240776e-58, 1e-12},
+    {"BetMBN", {0.5, 1.5, 2, 0, 0, 0, -1}, -0.99999999999999911182, 1.8370265348455843665e-37, 1e-12},
     // The J-Beta law at c = 0, the Beta law: I_{1e-8}(3, 2) at 50 digits.
     {"BetJ", {2, 3, 0.5, 1.5, 1, 0, -1}, -0.99999999, 4.000000030297111e-24, 1e-12},
 };
@@ -379,6 +383,10 @@ TEST(DeuxQueues, LowerTailsComputedDirectly) {
       // The cells below the point and the part of its own (betainc at 25 digits).
       {"BetMBN", {2, 3, 5, 0, 0, 0, 1}, 0.05, 9.8735344483175658e-6, 1e-12},
       {"BetMBN", {2, 3, 5, 0, 0, 0, 1}, 0.001, 3.5065654676960864e-14, 1e-10},
+      // Below 1e-14, where F was cut to 0: the part of cell 0's kernel below
+      // x, w·I_x(a + t + 1, b + 1), over the law's mass.
+      {"BetMBN", {2, 3, 5, 0, 0, 0, 1}, 1e-20, 9.8025271230344298543e-159, 1e-12},
+      {"BetMBN", {0.5, 1.5, 2, 0, 0, 0, 1}, 1e-20, 5.5813190836948764166e-70, 1e-12},
   };
   for (const Point& r : rows) {
     int16_t e = 0;
@@ -603,6 +611,18 @@ TEST(DeuxQueues, QuantilesDeepInEitherTail) {
       {"HGC", {51, 17, 20.4, 0, 0, 1.5, 2}, 1e-6, -0.34760987010278522154, 1e-12},
       {"HGC", {30, 10, 12, 0, 0, 0, -1}, 0.5, -3.4903594771241830065, 1e-13},
       {"HGncC", {30, 10, 12, 0, 1.5, 0, -1}, 0.5, -4.1873573897473083884, 1e-13},
+      // The negative Beta M-binomial law below 1e-14, where its quantile fell
+      // while F was cut to 0 there: x^A/(A·B(a + 1, 1)) = p·S (A = a + t +
+      // 1, S the law's mass from its cells at 25 digits), exact far below
+      // 1e-30.
+      {"BetMBN", {2, 3, 5, 0, 0, 0, 1}, 1e-300, 1.7827183853128736646e-38, 1e-11},
+      {"BetMBN", {0.5, 1.5, 2, 0, 0, 0, 1}, 1e-300, 1.1813018918389945309e-86, 1e-11},
+      // The K-prime law at 1e-300, which took minutes before it was refused:
+      // its tail's power law C·|x|^-ν2, exact there to 1e-100, with C =
+      // (ν2/2)^(ν2/2)/Γ(ν2/2 + 1)·E[(Z ∓ δ·s)₊^ν2] by mpmath quad at 45 digits
+      // over s = √(χ²_ν1/ν1) (the upper tail under the scale -1).
+      {"Kp", {0, 5, 6, 0, 1, 0, 1}, 1e-300, -1.222806814601536783725206e+50, 1e-13},
+      {"Kp", {0, 5, 6, 0, 1, 0, -1}, 1e-300, -2.682380894868333752273886e+50, 1e-13},
       // The closed forms.
       {"cau", {0, 0, 0, 0, 0, 0, 1}, 1e-6, -318309.88618274349, 1e-13},
       {"cau", {0, 0, 0, 0, 0, 0, 1}, 0.9999999, 3183098.8635132447, 1e-12},

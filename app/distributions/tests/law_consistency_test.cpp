@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -305,14 +304,6 @@ const LoiSuivie kAutresJeux[] = {
 };
 // clang-format on
 
-// The continuous laws of the tables that the walk deep in the tails leaves
-// out, and why.
-const std::map<std::string, std::string> kQueuesProfondesExclues = {
-    {"Kp", "each of its quantiles at 1e-300 takes minutes (the tail integrated at every step) before it is refused"},
-    {"BetMBN", "its density is cut at 1e-14 and 1 - 1e-14 inside [0, 1]: below the mass of the cut the quantile "
-               "lands a few ulps outside it, where F is 0"},
-};
-
 // Deep in either tail: for every continuous law of the tables, at 1e-300 in
 // the lower tail and, where its record has a complement, in the upper one at
 // 1e-300 (the law of -X, scale -1) and at 1 - 1e-16 (the search on the
@@ -329,7 +320,7 @@ TEST_F(LawConsistency, QuantilesAt1e300InEitherTail) {
     return p;
   };
   for (const LoiSuivie& l : lois) {
-    if (LoiEntiere(l.code) || kQueuesProfondesExclues.count(l.code)) continue;
+    if (LoiEntiere(l.code)) continue;
     const Famille* f = TrouveFamille(l.code);
     struct Cas {
       Parametres p;
@@ -361,13 +352,13 @@ TEST_F(LawConsistency, QuantilesAt1e300InEitherTail) {
     }
   }
   // Every continuous law of the registry with a distribution function is
-  // walked, or left out above or from the tables, each with its reason.
+  // walked, or left out from the tables with its reason.
   std::set<std::string> vus;
   for (const LoiSuivie& l : lois) vus.insert(l.code);
   for (const Famille* f : LoisEnregistrees()) {
     const std::string code(f->code);
     if (!f->repartition || LoiEntiere(code)) continue;
-    EXPECT_TRUE(vus.count(code) || kQueuesProfondesExclues.count(code) || kLoisHorsTable.count(code)) << code;
+    EXPECT_TRUE(vus.count(code) || kLoisHorsTable.count(code)) << code;
   }
 }
 
