@@ -271,7 +271,8 @@ TEST_F(LawConsistency, DensityNextToALowerBoundAtZero) {
 }
 
 // For the walk deep in the tails: a second parameter set of the continuous
-// laws that the table holds once, and the continuous laws without a draw.
+// laws that the table holds once, the continuous laws without a draw, and
+// those that the table leaves out for the time of their draws.
 // clang-format off
 const LoiSuivie kAutresJeux[] = {
     {"BMp", {2, 3, 0, 0, 0, 0, 1}}, {"BNMp", {2, 3, 0, 0, 0, 0, 1}}, {"BetMel", {2, 3, 0, 0, 0, 0, 1}},
@@ -301,6 +302,8 @@ const LoiSuivie kAutresJeux[] = {
     {"Bu12", {2, 9, 0, 0, 0, 0, 1}}, {"Bdnc", {2, 3, 0, 1, 3, 0, 1}}, {"K2", {3, 4, 5, 0, 3, 0, 1}},
     {"L", {3, 4, 0, 0, 3, 0, 1}}, {"tdnc", {0, 5, 0, 1, 3, 0, 1}}, {"pt", {0, 0, 10, 1, 3, 0, 1}},
     {"pF", {2, 0, 10, 1, 3, 0, 1}}, {"pFK", {2, 5, 10, 1, 3, 0, 1}},
+    {"bbd", {3, 2, 2, 4, 0, 0, 1}}, {"bbr", {2, 3, 4, 5, 0, 0, 1}}, {"bbo", {2, 3, 4, 5, 0, 0, 1}},
+    {"BetJ", {2, 3, 4, 2, 1, 0, 1}}, {"imp", {5, 3, 4, 6, 0, 0, 1}},
 };
 // clang-format on
 
