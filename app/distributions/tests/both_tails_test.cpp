@@ -623,6 +623,10 @@ TEST(DeuxQueues, QuantilesDeepInEitherTail) {
       // over s = √(χ²_ν1/ν1) (the upper tail under the scale -1).
       {"Kp", {0, 5, 6, 0, 1, 0, 1}, 1e-300, -1.222806814601536783725206e+50, 1e-13},
       {"Kp", {0, 5, 6, 0, 1, 0, -1}, 1e-300, -2.682380894868333752273886e+50, 1e-13},
+      // Its upper tail of 2^-53, searched on its complement: findroot on the
+      // logarithm of the nested quad of Φ(δ·s - w) against the χ densities of
+      // s and of u = w/x at 30 digits.
+      {"Kp", {0, 5, 6, 0, 1, 0, 1}, 0.9999999999999999, 1223.538307567558629, 1e-13},
       // The closed forms.
       {"cau", {0, 0, 0, 0, 0, 0, 1}, 1e-6, -318309.88618274349, 1e-13},
       {"cau", {0, 0, 0, 0, 0, 0, 1}, 0.9999999, 3183098.8635132447, 1e-12},
