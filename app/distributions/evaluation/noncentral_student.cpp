@@ -577,8 +577,8 @@ constexpr double kQueueProfonde = 1e-10;
 // 1e50 (each step an integral: minutes before the refusal): the secant on
 // the logarithm of the tail, within 1e-13 of its target, from the guess
 // (within 1e-9 there: Student's quantile is Hill's). The upper tail is the
-// lower one of -K', at -δ. q is left as it was where the tail fails.
-void AffineQueueKPrime(double p, double pc, double nu1, double nu2, double delta, double& q) {
+// lower one of -K', at -δ. False, q left as it was, where the tail fails.
+bool AffineQueueKPrime(double p, double pc, double nu1, double nu2, double delta, double& q) {
   const double d = p < pc ? delta : -delta, lnt = std::log(std::min(p, pc));
   auto ecart = [&](double y) {
     int16_t err = 0;
@@ -587,7 +587,9 @@ void AffineQueueKPrime(double p, double pc, double nu1, double nu2, double delta
   };
   double y = std::log(std::fabs(q));
   const double g = SecanteQueuePuissance(y, nu2, ecart);
-  if (std::fabs(g) <= 1e-9 && y < std::log(1e308)) q = p < pc ? -std::exp(y) : std::exp(y);
+  if (!(std::fabs(g) <= 1e-9 && y < std::log(1e308))) return false;
+  q = p < pc ? -std::exp(y) : std::exp(y);
+  return true;
 }
 
 // A first guess at the K-prime quantile in a tail, for the search's Newton
@@ -598,10 +600,12 @@ void AffineQueueKPrime(double p, double pc, double nu1, double nu2, double delta
 // 0.2 % at 1e-12 and 4 % at 1e-6 for ν1 = 5, ν2 = 10, δ = 1.5). E[W₊^ν2] is
 // the trapezoid rule in u = ln s, 14 widths about the integrand's top. None in
 // the body, nor above 30 degrees of freedom, where the power law sets in far
-// beyond the quantiles asked, nor where a limit law or a huge δ serve.
+// beyond the quantiles asked (but below kQueueProfonde, where the secant on
+// the law's own tail finishes the guess), nor where a limit law or a huge δ
+// serve.
 bool DepartKPrime(double p, double pc, double nu1, double nu2, double delta, double& q) {
-  if (!(std::min(p, pc) < kPetiteQueue && nu1 >= 1 && nu1 < 1e10 && nu2 >= 1 && nu2 <= 30 &&
-        std::fabs(delta) <= 1e3))
+  if (!(std::min(p, pc) < kPetiteQueue && nu1 >= 1 && nu1 < 1e10 && nu2 >= 1 &&
+        (nu2 <= 30 || std::min(p, pc) < kQueueProfonde) && std::fabs(delta) <= 1e3))
     return false;
   double t = 0;
   if (!DepartStudent(p, pc, nu2, t)) return false;
@@ -635,16 +639,17 @@ bool DepartKPrime(double p, double pc, double nu1, double nu2, double delta, dou
   if (!std::isfinite(q)) return false;
   // Short of 4 standard deviations beyond the mean on the tail's side, the
   // body still shapes the tail and Newton steps from the guess wander.
+  const bool profonde = std::min(p, pc) < kQueueProfonde;
   if (nu2 <= 2) {
-    if (std::min(p, pc) < kQueueProfonde) AffineQueueKPrime(p, pc, nu1, nu2, delta, q);
+    if (profonde) AffineQueueKPrime(p, pc, nu1, nu2, delta, q);
     return true;
   }
   const double c = std::exp(0.5 * (std::log(nu2) - std::log(nu1)) + std::lgamma((nu2 - 1) / 2) -
                             std::lgamma(nu2 / 2) + std::lgamma((nu1 + 1) / 2) - std::lgamma(nu1 / 2));
   const double r = nu2 / (nu2 - 2), ecart = std::sqrt(delta * delta * (r - c * c) + r);
   if (!((p < pc ? c * delta - q : q - c * delta) >= 4 * ecart)) return false;
-  if (std::min(p, pc) < kQueueProfonde) AffineQueueKPrime(p, pc, nu1, nu2, delta, q);
-  return true;
+  // Above 30 degrees of freedom the guess serves only finished.
+  return !profonde || AffineQueueKPrime(p, pc, nu1, nu2, delta, q) || nu2 <= 30;
 }
 
 // The doubly noncentral t's quantile deep in a tail, where the density a

@@ -627,6 +627,13 @@ TEST(DeuxQueues, QuantilesDeepInEitherTail) {
       // logarithm of the nested quad of Φ(δ·s - w) against the χ densities of
       // s and of u = w/x at 30 digits.
       {"Kp", {0, 5, 6, 0, 1, 0, 1}, 0.9999999999999999, 1223.538307567558629, 1e-13},
+      // Above 30 degrees of freedom, where the power-law guess was not taken
+      // (35 s for these two): the power law at 1e-300 as above (its terms in
+      // 1/x² are 1e-15 there), and at 1e-20 findroot on the logarithm of the
+      // nested quad of Φ(x·u - δ·s) against the χ densities of u and s at 30
+      // digits.
+      {"Kp", {0, 5, 40, 0, 1, 0, 1}, 1e-300, -166252286.27720380667, 1e-14},
+      {"Kp", {0, 5, 40, 0, 1, 0, 1}, 1e-20, -15.509766567754023626, 1e-14},
       // The closed forms.
       {"cau", {0, 0, 0, 0, 0, 0, 1}, 1e-6, -318309.88618274349, 1e-13},
       {"cau", {0, 0, 0, 0, 0, 0, 1}, 0.9999999, 3183098.8635132447, 1e-12},

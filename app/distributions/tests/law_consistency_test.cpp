@@ -92,12 +92,11 @@ const LoiSuivie kLoisSuivies[] = {
 // The laws that the table leaves out: the point mass, which is not drawn (its
 // value is known) and whose density is one of the curve's grid step (its
 // quantiles are walked with the integer laws'); the data of the smoothed empirical
-// law; and the laws whose distribution function
-// integrates at every point (the two-beta combinations, the J-Beta, the
-// implication index, some 50 ms a point: a thousand draws would take a
-// minute), checked in their own tests (against their densities; the
-// implication index, which has no density, for its draws, quantiles and both
-// tails).
+// law; and the laws whose distribution function integrates at every point
+// (the two-beta combinations, the J-Beta, the implication index, some 50 ms
+// a point: a thousand draws would take a minute), checked in their own tests
+// (against their densities; the implication index, which has no density, for
+// its draws, quantiles and both tails) and walked deep in the tails below.
 const std::set<std::string> kLoisHorsTable = {"1Pt", "EL", "bbd", "bbr", "bbo", "BetJ", "imp"};
 
 constexpr int kTiragesSuivis = 1000;
