@@ -145,6 +145,17 @@ double RepartitionHypergeometriqueContinue(double x, double N, double r, double 
   return QueueHypergeometriqueContinue(x, N, r, s, odds, false, err);
 }
 
+namespace {
+
+// P(X > x): 1 - F where F is at most ½, else the upper sums, which keep a
+// small tail's digits (summed whole, a tail near 1 lost a few ulps).
+double ComplementHypergeometriqueContinue(double x, double N, double r, double s, double odds, int16_t& err) {
+  return ComplementDirect(RepartitionHypergeometriqueContinue(x, N, r, s, odds, err),
+                          [&] { return QueueHypergeometriqueContinue(x, N, r, s, odds, true, err); });
+}
+
+}  // namespace
+
 // At x = 0 the continuous Poisson of mean 0 fails where its limit is
 // known: no mass at 0 once n - c > 0 (the search under a negative scale
 // stopped there).
@@ -288,9 +299,17 @@ void BorneInfHypergeometriqueFiduciaire(const ComposanteBorne& r) {
   else r.fixe(vb::Checked(std::min(*r.B, r.pos - 1 + r.s) * (std::floor(r.a - r.c + r.e) + 1)));
 }
 
+// The continuous form of the count runs from one below its lowest value to
+// its highest, X = pos + s·V; a negative scale takes each end from the other
+// (the ends were those of the count itself, unscaled, or [-1, 0] under a
+// scale of -1, where the search found no bracket).
 void BorneInfHypergeometriqueContinue(const ComposanteBorne& r) {
-  const double t = r.c != r.a ? std::min(*r.B, std::max(0.0, r.b - r.a + r.c)) : 0;
-  r.fixe(r.s > 0 ? t + r.pos - 1 : t * r.s + t + r.pos - 1);
+  if (r.s > 0) {
+    const double t = r.c != r.a ? std::min(*r.B, std::max(0.0, r.b - r.a + r.c)) : 0;
+    r.fixe(vb::Checked((t - 1) * r.s) + r.pos);
+  } else {
+    r.v(vb::Checked((r.c != 0 && r.c != r.a ? std::min(r.b, r.c) : r.b) * r.s) + r.pos);
+  }
 }
 
 void BorneSupHypergeometriqueFiduciaire(const ComposanteBorne& r) {
@@ -308,8 +327,12 @@ void BorneSupHypergeometriqueFiduciaireMarques(const ComposanteBorne& r) {
 }
 
 void BorneSupHypergeometriqueContinue(const ComposanteBorne& r) {
-  const double t = r.c != 0 && r.c != r.a ? std::max(*r.B, std::min(r.b, r.c)) : r.b;
-  r.fixe(r.s > 0 ? t * r.s + r.pos : r.pos);
+  if (r.s > 0) {
+    const double t = r.c != 0 && r.c != r.a ? std::max(*r.B, std::min(r.b, r.c)) : r.b;
+    r.fixe(t * r.s + r.pos);
+  } else {
+    r.v(vb::Checked(((r.c != r.a ? std::max(0.0, r.b - r.a + r.c) : 0) - 1) * r.s) + r.pos);
+  }
 }
 
 void MomentsBinNegC(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
@@ -489,6 +512,10 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometriqueContinue(c.z, c.P1, c.P2, c.P3, 1, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementHypergeometriqueContinue(c.z, c.P1, c.P2, c.P3, 1, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteHypergeometriqueContinue(v, c.P1, c.P2, c.P3, 1, e);
@@ -524,6 +551,10 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometriqueContinue(c.z, c.P1, c.P2, c.P3, c.P5, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementHypergeometriqueContinue(c.z, c.P1, c.P2, c.P3, c.P5, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

@@ -558,6 +558,53 @@ double QueueKPrime(double x, double nu1, double nu2, double delta, double precis
 
 namespace {
 
+// The secant on g(y) = ln P(X <= -e^y) - ln t against y (a power law's
+// tail is a line there, of slope -puissance, the first slope taken), inside
+// the bracket its points give, from y until |g| <= 1e-13; the last g, NaN
+// where the tail fails or underflows.
+template <class Ecart>
+double SecanteQueuePuissance(double& y, double puissance, Ecart ecart) {
+  double g = ecart(y), pente = -puissance;
+  double bas = -HUGE_VAL, haut = HUGE_VAL;  // the tail above and below t
+  for (int i = 0; i < 60 && std::isfinite(g) && std::fabs(g) > 1e-13; ++i) {
+    (g > 0 ? bas : haut) = y;
+    double suivant = y - g / pente;
+    if (!(suivant > bas && suivant < haut))
+      suivant = std::isfinite(bas) && std::isfinite(haut) ? (bas + haut) / 2 : y - g / puissance;
+    if (suivant == y) break;
+    const double gs = ecart(suivant);
+    if (gs != g) pente = (gs - g) / (suivant - y);
+    if (!(pente < 0)) pente = -puissance;
+    y = suivant;
+    g = gs;
+  }
+  return g;
+}
+
+// Below this tail the K-prime guess is finished on the law's own tail.
+constexpr double kQueueProfonde = 1e-10;
+
+// The K-prime guess q deep in a tail, where the density that the search's
+// Newton steps need underflows (near 1e-350 at the 1e-300 quantile of ν2 =
+// 6) and the search's stages from the mean fall far short of a quantile near
+// 1e50 (each step an integral: minutes before the refusal): the secant on
+// the logarithm of the tail, within 1e-13 of its target, from the guess
+// (within 1e-9 there: Student's quantile is Hill's). The upper tail is the
+// lower one of -K', at -δ. False, q left as it was, where the tail fails.
+bool AffineQueueKPrime(double p, double pc, double nu1, double nu2, double delta, double& q) {
+  const double d = p < pc ? delta : -delta, lnt = std::log(std::min(p, pc));
+  auto ecart = [&](double y) {
+    int16_t err = 0;
+    const double v = QueueKPrime(-std::exp(y), nu1, nu2, d, 1e-13, err);
+    return err < 0 || !(v > 0) ? std::nan("") : std::log(v) - lnt;
+  };
+  double y = std::log(std::fabs(q));
+  const double g = SecanteQueuePuissance(y, nu2, ecart);
+  if (!(std::fabs(g) <= 1e-9 && y < std::log(1e308))) return false;
+  q = p < pc ? -std::exp(y) : std::exp(y);
+  return true;
+}
+
 // A first guess at the K-prime quantile in a tail, for the search's Newton
 // steps, from the tail's power law: as for the noncentral t beyond its series,
 // P(K' > x) = (ν2/2)^(ν2/2) E[W₊^ν2]/Γ(ν2/2 + 1) x^-ν2 (1 + o(1)), W = δ·s + Z,
@@ -566,10 +613,12 @@ namespace {
 // 0.2 % at 1e-12 and 4 % at 1e-6 for ν1 = 5, ν2 = 10, δ = 1.5). E[W₊^ν2] is
 // the trapezoid rule in u = ln s, 14 widths about the integrand's top. None in
 // the body, nor above 30 degrees of freedom, where the power law sets in far
-// beyond the quantiles asked, nor where a limit law or a huge δ serve.
+// beyond the quantiles asked (but below kQueueProfonde, where the secant on
+// the law's own tail finishes the guess), nor where a limit law or a huge δ
+// serve.
 bool DepartKPrime(double p, double pc, double nu1, double nu2, double delta, double& q) {
-  if (!(std::min(p, pc) < kPetiteQueue && nu1 >= 1 && nu1 < 1e10 && nu2 >= 1 && nu2 <= 30 &&
-        std::fabs(delta) <= 1e3))
+  if (!(std::min(p, pc) < kPetiteQueue && nu1 >= 1 && nu1 < 1e10 && nu2 >= 1 &&
+        (nu2 <= 30 || std::min(p, pc) < kQueueProfonde) && std::fabs(delta) <= 1e3))
     return false;
   double t = 0;
   if (!DepartStudent(p, pc, nu2, t)) return false;
@@ -603,11 +652,17 @@ bool DepartKPrime(double p, double pc, double nu1, double nu2, double delta, dou
   if (!std::isfinite(q)) return false;
   // Short of 4 standard deviations beyond the mean on the tail's side, the
   // body still shapes the tail and Newton steps from the guess wander.
-  if (nu2 <= 2) return true;
+  const bool profonde = std::min(p, pc) < kQueueProfonde;
+  if (nu2 <= 2) {
+    if (profonde) AffineQueueKPrime(p, pc, nu1, nu2, delta, q);
+    return true;
+  }
   const double c = std::exp(0.5 * (std::log(nu2) - std::log(nu1)) + std::lgamma((nu2 - 1) / 2) -
                             std::lgamma(nu2 / 2) + std::lgamma((nu1 + 1) / 2) - std::lgamma(nu1 / 2));
   const double r = nu2 / (nu2 - 2), ecart = std::sqrt(delta * delta * (r - c * c) + r);
-  return (p < pc ? c * delta - q : q - c * delta) >= 4 * ecart;
+  if (!((p < pc ? c * delta - q : q - c * delta) >= 4 * ecart)) return false;
+  // Above 30 degrees of freedom the guess serves only finished.
+  return !profonde || AffineQueueKPrime(p, pc, nu1, nu2, delta, q) || nu2 <= 30;
 }
 
 // The doubly noncentral t's quantile deep in a tail, where the density a
@@ -634,20 +689,8 @@ bool DepartStudentDoublementNonCentree(double p, double pc, double nu, double de
   };
   const double lnK =
       -lambda / 2 + (nu / 2) * std::log(nu / 2) + LnMomentPartiePositive(nu, -d) - std::lgamma(nu / 2 + 1);
-  double y = (lnK - lnt) / nu, g = ecart(y), pente = -nu;
-  double bas = -HUGE_VAL, haut = HUGE_VAL;  // the tail above and below t
-  for (int i = 0; i < 60 && std::isfinite(g) && std::fabs(g) > 1e-13; ++i) {
-    (g > 0 ? bas : haut) = y;
-    double suivant = y - g / pente;
-    if (!(suivant > bas && suivant < haut))
-      suivant = std::isfinite(bas) && std::isfinite(haut) ? (bas + haut) / 2 : y - g / nu;
-    if (suivant == y) break;
-    const double gs = ecart(suivant);
-    if (gs != g) pente = (gs - g) / (suivant - y);
-    if (!(pente < 0)) pente = -nu;
-    y = suivant;
-    g = gs;
-  }
+  double y = (lnK - lnt) / nu;
+  const double g = SecanteQueuePuissance(y, nu, ecart);
   if (!(std::fabs(g) <= 1e-9) || !(y < std::log(1e308))) return false;
   q = p < pc ? -std::exp(y) : std::exp(y);
   return true;

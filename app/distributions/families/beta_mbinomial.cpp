@@ -161,17 +161,17 @@ namespace {
 
 // The negative form's cells as its density finds them: cell i holds the x
 // whose 1 - x lies in [q(i - 1), q(i)), q(i) = (i + 1)/(i + a + 2), that is
-// ((a + 1)/(i + a + 2), (a + 1)/(i + a + 1)], cell 0 reaching up to the
-// density's end 1 - 1e-14. Below the last cell the density takes cell 0's
-// kernel again, down to its end 1e-14; the kernel of cell i is
-// x^(a + t) (1 - x)^(i + b)/B(a + 1, i + 1).
+// ((a + 1)/(i + a + 2), (a + 1)/(i + a + 1)], cell 0 reaching up to 1. Below
+// the last cell the density takes cell 0's kernel again, down to 0; the
+// kernel of cell i is x^(a + t) (1 - x)^(i + b)/B(a + 1, i + 1). The law lies
+// on the whole of [0, 1]: cut at 1e-14 and 1 - 1e-14, F was 0 (and 1) over
+// a sliver where the law still has mass, and a deep quantile fell there.
 constexpr int32_t kDerniereCelluleNegative = 100000;
-constexpr double kBasNegatif = 1e-14, kHautNegatif = 0.99999999999999;
 // The entry after the last cell holds the mass below it.
 constexpr size_t kResteNegatif = kDerniereCelluleNegative + 1;
 
 double BasCelluleNegative(double i, double a) { return vb::Divide(a + 1.0, i + a + 2.0); }
-double HautCelluleNegative(double i, double a) { return i == 0 ? kHautNegatif : vb::Divide(a + 1.0, i + a + 1.0); }
+double HautCelluleNegative(double i, double a) { return i == 0 ? 1.0 : vb::Divide(a + 1.0, i + a + 1.0); }
 
 // The kernel's integral over (lo, hi) with the kernel of index k, from the
 // lower beta ratios, or from the upper ones (at 1 - hi and 1 - lo) where the
@@ -205,7 +205,7 @@ const GroupeBetaMBinomiale& TableNegative(double a, double b, double t) {
       T[i] = MasseNoyauNegatif(k, BasCelluleNegative(k, a), HautCelluleNegative(k, a), a, b, t, i == 0, own);
     }
     T[kResteNegatif] =
-        MasseNoyauNegatif(0, kBasNegatif, BasCelluleNegative(kDerniereCelluleNegative, a), a, b, t, false, own);
+        MasseNoyauNegatif(0, 0.0, BasCelluleNegative(kDerniereCelluleNegative, a), a, b, t, false, own);
     double S = 0.0;
     for (double m : T) S += m;
     g.somme = S;
@@ -218,8 +218,8 @@ const GroupeBetaMBinomiale& TableNegative(double a, double b, double t) {
 // F, or the upper tail when superieure: the cells on the side asked and the
 // part of the cell of x, over the whole mass.
 double QueueBetaMBinomialeNegative(double x, double a, double b, double t, bool superieure) {
-  if (x <= kBasNegatif) return superieure ? 1.0 : 0.0;
-  if (x >= kHautNegatif) return superieure ? 0.0 : 1.0;
+  if (x <= 0.0) return superieure ? 1.0 : 0.0;
+  if (x >= 1.0) return superieure ? 0.0 : 1.0;
   int16_t ignored = 0;  // a trapped error leaves the flag alone
   return SousPiege(ignored, -1, -1.0, [&] {
     int16_t own = 0;
@@ -227,7 +227,7 @@ double QueueBetaMBinomialeNegative(double x, double a, double b, double t, bool 
     const std::vector<double>& T = g.cellules;
     const size_t c = CelluleNegative(x, a);
     const double k = c == kResteNegatif ? 0.0 : static_cast<double>(c);
-    const double lo = c == kResteNegatif ? kBasNegatif : BasCelluleNegative(k, a);
+    const double lo = c == kResteNegatif ? 0.0 : BasCelluleNegative(k, a);
     const double hi = c == kResteNegatif ? BasCelluleNegative(kDerniereCelluleNegative, a) : HautCelluleNegative(k, a);
     // The cells of smaller x have larger indices.
     double P = 0.0;
@@ -297,7 +297,8 @@ double DensiteBetaMBinomialeOrdre10(double x, double a, double b, double n, int1
 
 double DensiteBetaMBinomialeNegative(double x, double a, double b, double t, int16_t& /*never written*/) {
   const double failure = (a >= 2.0 && b != 0.0) ? 0.0 : -1.0;
-  if (x < 1e-14 || x > 0.99999999999999) return failure;
+  // The ends themselves only: the law's mass reaches them.
+  if (!(x > 0.0 && x < 1.0)) return failure;
   int16_t ignored = 0;
   return SousPiege(ignored, -1, failure, [&] {
     double i = 0.0, q = vb::Divide(1.0, a + 2.0);

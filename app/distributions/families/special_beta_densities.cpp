@@ -71,16 +71,7 @@ double DensiteBetaSpeciale1(double x, double /*a*/, double /*b*/, int16_t& err) 
   });
 }
 
-double RepartitionBetaSpeciale(double /*x*/, int16_t& err) {
-  err = -1;
-  return -1.0;
-}
-
 namespace {
-
-const LigneRepartition kRepartitionBetS = [](ComposanteRepartition& c, int16_t& e) {
-  return RepartitionBetaSpeciale(c.z, e);
-};
 
 // The support of the special beta laws is given with their first component.
 void BorneInfBetaSpeciale(const ComposanteBorne& r) { r.fixe(r.param1->at(1)); }
@@ -101,11 +92,13 @@ double TirageBetS2Dollar(TirageFamille& t) {
 
 }  // namespace
 
-// The records of the laws of this file.
+// The records of the laws of this file. None has a distribution function: the
+// first two are known through their densities alone (they have no draw
+// either), the third through its draws alone; F, its curves and the quantile
+// by code fail for all three.
 std::span<const Famille> FamillesBetaSpeciales() {
   static const Famille kFamilles[] = {
       {.code = CodeBetSDollar,
-       .repartition = kRepartitionBetS,
        .densite =
            [](ComposanteDensite&, double v, int16_t& e) {
              return DensiteBetaSpeciale(v, e);
@@ -115,7 +108,6 @@ std::span<const Famille> FamillesBetaSpeciales() {
        .notation = [](ValeursNotation&) { return std::string("S-¤b (V&K)"); },
        .noms = {"Bêta - Spéciale (V&K)", "Special - Beta (V&K)"}},
       {.code = CodeBetS1Dollar,
-       .repartition = kRepartitionBetS,
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBetaSpeciale1(v, c.P1, c.P2, e);
@@ -126,7 +118,6 @@ std::span<const Famille> FamillesBetaSpeciales() {
        .noms = {"Bêta - Spéciale 1 (| nu)", "Special - Beta 1 ( | nu)"},
        .parametres = {.cinquieme = Partout("nu")}},
       {.code = CodeBetS2Dollar,
-       .repartition = kRepartitionBetS,
        .densite = DensiteEchec,
        .borneInf = BorneInfBetaSpeciale,
        .borneSup = BorneSupBetaSpeciale,

@@ -1,6 +1,6 @@
 // The two special Beta densities, built on a data set of five binomial groups
-// (n trials, k successes) that the routines carry, and the distribution
-// function of their codes, which has none.
+// (n trials, k successes) that the routines carry; their laws have no
+// distribution function.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +16,6 @@ double DensiteBetaSpeciale(double x, int16_t& err);
 // beta-binomial likelihood at shapes (w·x, (1 - w)·x) times a digamma factor; a
 // and b are not read.
 double DensiteBetaSpeciale1(double x, double a, double b, int16_t& err);
-// -1 with err -1 for every x.
-double RepartitionBetaSpeciale(double x, int16_t& err);
 
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesBetaSpeciales();

@@ -8,6 +8,7 @@
 
 #include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/evaluation/cumulative_by_code.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/special/integration_precision.h"
 #include "built_libraries.h"
@@ -212,6 +213,32 @@ TEST_F(CombinaisonsBetas, ByCodeEveryValueFromTheSmallerTail) {
     EXPECT_EQ(e2, 0) << k.code;
     EXPECT_GT(bas, 1e-5) << k.code;
     EXPECT_NEAR(bas, haut, 1e-12 * bas) << k.code;
+  }
+}
+
+// The quantile by code in both tails, where the search meets the tail within
+// 1e-9 relative (1e-9 over the tail's local power in x): findroot at 40
+// digits on the logarithm of the tails above, by quad over X1 rescaled to its
+// range (unscaled, tanh-sinh over the 8e-8 left above -1 lost 1e-6), the
+// upper ones at 1 minus the double asked.
+TEST_F(CombinaisonsBetas, QuantilesInBothTails) {
+  struct Cas {
+    const char* code;
+    double P1, P2, P3, P4, p, q, relatif;
+  };
+  for (const Cas& k : {Cas{"bbd", 3, 2, 2, 4, 1e-6, -0.8464508726586135551569, 1e-10},
+                       Cas{"bbd", 3, 2, 2, 4, 1e-50, -0.9999999220416600559272, 1e-16},
+                       Cas{"bbd", 3, 2, 2, 4, 0.999999, 0.9820563638562499260388, 1e-11},
+                       Cas{"bbd", 3, 2, 2, 4, 0.9999999999999999, 0.9999422748470305309268, 1e-15},
+                       Cas{"bbr", 2, 3, 4, 5, 1e-8, 8.6605267814233767793e-5, 1e-11},
+                       Cas{"bbr", 2, 3, 4, 5, 0.99999999, 148.99990009747095683, 5e-10},
+                       Cas{"bbr", 2, 3, 4, 5, 0.9999999999999999, 14567.131576924563402, 1e-11},
+                       Cas{"bbo", 2, 3, 4, 5, 1e-8, 3.162777609479509316e-5, 1e-11},
+                       Cas{"bbo", 2, 3, 4, 5, 0.99999999, 2368.0255146725948949, 5e-10},
+                       Cas{"bbo", 2, 3, 4, 5, 0.9999999999999999, 1080268.7770245138871, 1e-11}}) {
+    const ResultatLoi Q = QuantileDistribution(0, k.code, 0, 0, 0, k.p, k.P1, k.P2, k.P3, k.P4, 0, 0, 1, 1e-10);
+    EXPECT_EQ(Q.statut, 0) << k.code << ' ' << k.p;
+    EXPECT_NEAR(Q.valeur, k.q, k.relatif * std::fabs(k.q)) << k.code << ' ' << k.p;
   }
 }
 

@@ -142,6 +142,11 @@ TEST(BetaMBinomial, NegativeDensityEnds) {
   // exp(3 ln 0.5 - ln B(2, 3) + 3 ln 0.5) with t = 2, b = 1, B(2, 3) = 1/12,
   // over the law's mass 0.14259854127852119 (mpmath as below).
   EXPECT_NEAR(DensiteBetaMBinomialeNegative(0.5, 1, 1, 2, err), 1.3148802106872748, 1e-12);
+  // Short of the ends the law still has its mass (its density was cut at 1e-14
+  // and 1 - 1e-14): at 1e-20 cell 0's kernel x^(a + t) (1 - x)^b/B(a + 1, 1)
+  // over the mass of (0.5, 1.5, 2), 0.076786763513207148075 (betainc at 25
+  // digits over its cells).
+  EXPECT_NEAR(DensiteBetaMBinomialeNegative(1e-20, 0.5, 1.5, 2, err), 1.9534616792932071208e-49, 1e-12 * 1.95e-49);
   EXPECT_EQ(err, 7);
 }
 

@@ -278,6 +278,13 @@ const Point kQueuesSuperieures[] = {
     // The Beta-M-binomial from its six cells' beta ratios at 50 digits.
     {"BetMB", {2, 3, 5, 0, 0, 0, -1}, -0.99999999, 4.1077385145340447e-31, 1e-9},
     {"HGF", {100, 20, 5, 0, 0, 0, -1}, -84, 9.2518123580289974e-13, 1e-9},
+    // The continuous hypergeometric laws (N = 1000, 120 marked, 100 drawn;
+    // odds 1, 3 and 0.5): P(V > k + 1) + (k + 1 - z)·P(k + 1) at z = 80.5,
+    // 90.5 and 60.25, Fisher's terms C(120, k)·C(880, 100 - k)·ψ^k over their
+    // sum (mpmath at 50 digits).
+    {"HGC", {1000, 100, 120, 0, 0, 0, -1}, -80.5, 2.6951704297989506165e-70, 1e-11},
+    {"HGncC", {1000, 100, 120, 0, 3, 0, -1}, -90.5, 1.6180542329500191832e-57, 1e-11},
+    {"HGncC", {1000, 100, 120, 0, 0.5, 0, -1}, -60.25, 4.0301542726934850694e-53, 1e-11},
     {"HGncF", {3, 10, 12, 30, 0, 0, -1}, -1e6, 2.2029189742225163e-46, 1e-9},
     // The Berger-Hsu angle's upper tail from the lower at π - φ: ½ I_{sin²(π
     // - φ)}(ν/2, ½) at 50 digits (ν = 1: (π - φ)/π).
@@ -298,6 +305,10 @@ const Point kQueuesSuperieures[] = {
     // of its 100001 cells and the rest below them (betainc at 20 digits).
     {"BetMBN", {2, 3, 5, 0, 0, 0, -1}, -0.99999, 1.9603956390120905e-18, 1e-12},
     {"BetMBN", {2, 3, 5, 0, 0, 0, -1}, -0.9999999999, 1.9605060723608684e-38, 1e-12},
+    // Within 1e-14 of 1, where F was cut to 1: the same at 1 - x = 2^-50, the
+    // masses of the cells at 25 digits.
+    {"BetMBN", {2, 3, 5, 0, 0, 0, -1}, -0.99999999999999911182, 1.2200255209658240776e-58, 1e-12},
+    {"BetMBN", {0.5, 1.5, 2, 0, 0, 0, -1}, -0.99999999999999911182, 1.8370265348455843665e-37, 1e-12},
     // The J-Beta law at c = 0, the Beta law: I_{1e-8}(3, 2) at 50 digits.
     {"BetJ", {2, 3, 0.5, 1.5, 1, 0, -1}, -0.99999999, 4.000000030297111e-24, 1e-12},
 };
@@ -372,6 +383,10 @@ TEST(DeuxQueues, LowerTailsComputedDirectly) {
       // The cells below the point and the part of its own (betainc at 25 digits).
       {"BetMBN", {2, 3, 5, 0, 0, 0, 1}, 0.05, 9.8735344483175658e-6, 1e-12},
       {"BetMBN", {2, 3, 5, 0, 0, 0, 1}, 0.001, 3.5065654676960864e-14, 1e-10},
+      // Below 1e-14, where F was cut to 0: the part of cell 0's kernel below
+      // x, w·I_x(a + t + 1, b + 1), over the law's mass.
+      {"BetMBN", {2, 3, 5, 0, 0, 0, 1}, 1e-20, 9.8025271230344298543e-159, 1e-12},
+      {"BetMBN", {0.5, 1.5, 2, 0, 0, 0, 1}, 1e-20, 5.5813190836948764166e-70, 1e-12},
   };
   for (const Point& r : rows) {
     int16_t e = 0;
@@ -473,11 +488,6 @@ const SansComplement kSansComplement[] = {
     {"Uni", "1 - x is exact"},
     {"1Pt", "a point mass: 1 - F is 0 or 1"},
     {"1EL", "k/m steps: 1 - F keeps its digits down to 1/m"},
-    {"HGC", "the noncentral hypergeometric probabilities need not add up to 1: no complement to take"},
-    {"HGncC", "the noncentral hypergeometric probabilities need not add up to 1: no complement to take"},
-    {"BetS$", "the distribution function always fails"},
-    {"BetS1$", "the distribution function always fails"},
-    {"BetS2$", "the distribution function always fails"},
     // Their tails are checked against independent values in tests of their own.
     {"psi", "NoncentralMixturesInBothTails, lower tail"}, {"AL", "the noncentral t's rows"},
     {"L", "LambdaSquareAtZSquaredInBothTails"}, {"L2", "LambdaSquareAtZSquaredInBothTails"},
@@ -592,6 +602,38 @@ TEST(DeuxQueues, QuantilesDeepInEitherTail) {
       // linear piece solved in closed form).
       {"IG", {0, 0, 0, 0, 2, 0, 1}, 0.999999999999, 172.02028696421187, 1e-10},
       {"PoiC", {4, 0, 0, 0, 0, 0, 1}, 0.999999999999, 24.428245092822604, 1e-10},
+      // The continuous hypergeometric laws moved and scaled: the ends of the
+      // support were the count's own, unscaled (under the scale 2 F was
+      // already 3e-7 at the lower one, the quantile of 1e-6 refused) or [-1,
+      // 0] under the scale -1 (every quantile refused). Bisection at 40
+      // digits on Σ_{i<=k} P(i) + (v - k)·P(k + 1), its upper tail under the
+      // scale -1, with the gamma-function binomials at 20.4 marked units.
+      {"HGC", {51, 17, 20.4, 0, 0, 1.5, 2}, 1e-6, -0.34760987010278522154, 1e-12},
+      {"HGC", {30, 10, 12, 0, 0, 0, -1}, 0.5, -3.4903594771241830065, 1e-13},
+      {"HGncC", {30, 10, 12, 0, 1.5, 0, -1}, 0.5, -4.1873573897473083884, 1e-13},
+      // The negative Beta M-binomial law below 1e-14, where its quantile fell
+      // while F was cut to 0 there: x^A/(A·B(a + 1, 1)) = p·S (A = a + t +
+      // 1, S the law's mass from its cells at 25 digits), exact far below
+      // 1e-30.
+      {"BetMBN", {2, 3, 5, 0, 0, 0, 1}, 1e-300, 1.7827183853128736646e-38, 1e-11},
+      {"BetMBN", {0.5, 1.5, 2, 0, 0, 0, 1}, 1e-300, 1.1813018918389945309e-86, 1e-11},
+      // The K-prime law at 1e-300, which took minutes before it was refused:
+      // its tail's power law C·|x|^-ν2, exact there to 1e-100, with C =
+      // (ν2/2)^(ν2/2)/Γ(ν2/2 + 1)·E[(Z ∓ δ·s)₊^ν2] by mpmath quad at 45 digits
+      // over s = √(χ²_ν1/ν1) (the upper tail under the scale -1).
+      {"Kp", {0, 5, 6, 0, 1, 0, 1}, 1e-300, -1.222806814601536783725206e+50, 1e-13},
+      {"Kp", {0, 5, 6, 0, 1, 0, -1}, 1e-300, -2.682380894868333752273886e+50, 1e-13},
+      // Its upper tail of 2^-53, searched on its complement: findroot on the
+      // logarithm of the nested quad of Φ(δ·s - w) against the χ densities of
+      // s and of u = w/x at 30 digits.
+      {"Kp", {0, 5, 6, 0, 1, 0, 1}, 0.9999999999999999, 1223.538307567558629, 1e-13},
+      // Above 30 degrees of freedom, where the power-law guess was not taken
+      // (35 s for these two): the power law at 1e-300 as above (its terms in
+      // 1/x² are 1e-15 there), and at 1e-20 findroot on the logarithm of the
+      // nested quad of Φ(x·u - δ·s) against the χ densities of u and s at 30
+      // digits.
+      {"Kp", {0, 5, 40, 0, 1, 0, 1}, 1e-300, -166252286.27720380667, 1e-14},
+      {"Kp", {0, 5, 40, 0, 1, 0, 1}, 1e-20, -15.509766567754023626, 1e-14},
       // The closed forms.
       {"cau", {0, 0, 0, 0, 0, 0, 1}, 1e-6, -318309.88618274349, 1e-13},
       {"cau", {0, 0, 0, 0, 0, 0, 1}, 0.9999999, 3183098.8635132447, 1e-12},

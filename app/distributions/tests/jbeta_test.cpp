@@ -155,4 +155,38 @@ TEST(JBetaDistribution, TheQuantileKeepsTheFlagOfItsDistributionFunction) {
   ParametreJBeta = 0.0;
 }
 
+// The density and the quantile in both tails at c = 1, against mpmath at 40
+// digits: x^(a-1) (1 - x)^(b-1) (1 + ρ B(x)) over B(a, b) + ρ Σ_{i<=s} C(m,
+// i) B(a + i, b + m - i), B the binomial distribution function at s for m
+// trials, ρ = r/m; the quantiles by findroot on the logarithm of its quad
+// over the tail (the upper one at 1 minus the double 0.99999999).
+TEST(JBetaDistribution, DensityAndQuantileInBothTails) {
+  REQUIERT_BIBLIOTHEQUES();
+  ParametreJBeta = 1;
+  struct Cas {
+    double a, b, m, r, s;
+    double D[3];   // at 1e-6, 0.3, 0.999999
+    double Q[2];   // at 1e-8 and 0.99999999
+  };
+  for (const Cas& k : {Cas{2, 3, 4, 2, 1, {1.4399971199985599444e-5, 1.8710395200000000039, 9.5999904005521079498e-12},
+                           {3.726872562137859532706e-5, 0.9985374561757120391505}},
+                       Cas{3, 2, 10, 5, 4, {1.5791395251533740902e-11, 0.94502696656220608633, 1.0527586307061721e-5},
+                           {0.001238895511256732996658, 0.9999564124177975735634}}}) {
+    const double x[3] = {1e-6, 0.3, 0.999999};
+    for (int i = 0; i < 3; ++i) {
+      int16_t err = 0;
+      EXPECT_NEAR(DensiteJBeta(x[i], k.a, k.b, 1, k.m, k.r, k.s, err), k.D[i], 1e-12 * k.D[i]) << k.a << ' ' << x[i];
+      EXPECT_EQ(err, 0);
+    }
+    const double p[2] = {1e-8, 0.99999999};
+    for (int i = 0; i < 2; ++i) {
+      const ResultatLoi Q = QuantileDistribution(0, "BetJ", 0, 0, 0, p[i], k.a, k.b, k.m, k.r, k.s, 0, 1, 1e-10);
+      EXPECT_EQ(Q.statut, 0) << k.a << ' ' << p[i];
+      // 1e-9 in the tail, whose local power is a or b.
+      EXPECT_NEAR(Q.valeur, k.Q[i], (i == 0 ? 1e-9 / k.a * k.Q[i] : 1e-9 / k.b * (1 - k.Q[i]))) << k.a << ' ' << p[i];
+    }
+  }
+  ParametreJBeta = 0.0;
+}
+
 }  // namespace

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -93,14 +92,12 @@ const LoiSuivie kLoisSuivies[] = {
 // The laws that the table leaves out: the point mass, which is not drawn (its
 // value is known) and whose density is one of the curve's grid step (its
 // quantiles are walked with the integer laws'); the data of the smoothed empirical
-// law; a special Beta law whose distribution function always fails, so that
-// nothing can be held against it; and the laws whose distribution function
-// integrates at every point (the two-beta combinations, the J-Beta, the
-// implication index, some 50 ms a point: a thousand draws would take a
-// minute), checked in their own tests (against their densities; the
-// implication index, which has no density, for its draws, quantiles and both
-// tails).
-const std::set<std::string> kLoisHorsTable = {"1Pt", "EL", "BetS2$", "bbd", "bbr", "bbo", "BetJ", "imp"};
+// law; and the laws whose distribution function integrates at every point
+// (the two-beta combinations, the J-Beta, the implication index, some 50 ms
+// a point: a thousand draws would take a minute), checked in their own tests
+// (against their densities; the implication index, which has no density, for
+// its draws, quantiles and both tails) and walked deep in the tails below.
+const std::set<std::string> kLoisHorsTable = {"1Pt", "EL", "bbd", "bbr", "bbo", "BetJ", "imp"};
 
 constexpr int kTiragesSuivis = 1000;
 // Kolmogorov's 0.999 quantile over the square root of the sample size.
@@ -273,7 +270,8 @@ TEST_F(LawConsistency, DensityNextToALowerBoundAtZero) {
 }
 
 // For the walk deep in the tails: a second parameter set of the continuous
-// laws that the table holds once, and the continuous laws without a draw.
+// laws that the table holds once, the continuous laws without a draw, and
+// those that the table leaves out for the time of their draws.
 // clang-format off
 const LoiSuivie kAutresJeux[] = {
     {"BMp", {2, 3, 0, 0, 0, 0, 1}}, {"BNMp", {2, 3, 0, 0, 0, 0, 1}}, {"BetMel", {2, 3, 0, 0, 0, 0, 1}},
@@ -303,18 +301,10 @@ const LoiSuivie kAutresJeux[] = {
     {"Bu12", {2, 9, 0, 0, 0, 0, 1}}, {"Bdnc", {2, 3, 0, 1, 3, 0, 1}}, {"K2", {3, 4, 5, 0, 3, 0, 1}},
     {"L", {3, 4, 0, 0, 3, 0, 1}}, {"tdnc", {0, 5, 0, 1, 3, 0, 1}}, {"pt", {0, 0, 10, 1, 3, 0, 1}},
     {"pF", {2, 0, 10, 1, 3, 0, 1}}, {"pFK", {2, 5, 10, 1, 3, 0, 1}},
+    {"bbd", {3, 2, 2, 4, 0, 0, 1}}, {"bbr", {2, 3, 4, 5, 0, 0, 1}}, {"bbo", {2, 3, 4, 5, 0, 0, 1}},
+    {"BetJ", {2, 3, 4, 2, 1, 0, 1}}, {"imp", {5, 3, 4, 6, 0, 0, 1}},
 };
 // clang-format on
-
-// The continuous laws of the tables that the walk deep in the tails leaves
-// out, and why.
-const std::map<std::string, std::string> kQueuesProfondesExclues = {
-    {"Kp", "each of its quantiles at 1e-300 takes minutes (the tail integrated at every step) before it is refused"},
-    {"BetMBN", "its density is cut at 1e-14 and 1 - 1e-14 inside [0, 1]: below the mass of the cut the quantile "
-               "lands a few ulps outside it, where F is 0"},
-    {"BetS$", "its distribution function always fails"},
-    {"BetS1$", "its distribution function always fails"},
-};
 
 // Deep in either tail: for every continuous law of the tables, at 1e-300 in
 // the lower tail and, where its record has a complement, in the upper one at
@@ -332,7 +322,7 @@ TEST_F(LawConsistency, QuantilesAt1e300InEitherTail) {
     return p;
   };
   for (const LoiSuivie& l : lois) {
-    if (LoiEntiere(l.code) || kQueuesProfondesExclues.count(l.code)) continue;
+    if (LoiEntiere(l.code)) continue;
     const Famille* f = TrouveFamille(l.code);
     struct Cas {
       Parametres p;
@@ -364,13 +354,13 @@ TEST_F(LawConsistency, QuantilesAt1e300InEitherTail) {
     }
   }
   // Every continuous law of the registry with a distribution function is
-  // walked, or left out above or from the tables, each with its reason.
+  // walked, or left out from the tables with its reason.
   std::set<std::string> vus;
   for (const LoiSuivie& l : lois) vus.insert(l.code);
   for (const Famille* f : LoisEnregistrees()) {
     const std::string code(f->code);
     if (!f->repartition || LoiEntiere(code)) continue;
-    EXPECT_TRUE(vus.count(code) || kQueuesProfondesExclues.count(code) || kLoisHorsTable.count(code)) << code;
+    EXPECT_TRUE(vus.count(code) || kLoisHorsTable.count(code)) << code;
   }
 }
 

@@ -51,8 +51,6 @@ TEST(SpecialBetaDensities, AgainstTheGroupsSumsWrittenOut) {
   int16_t err = 0;
   EXPECT_EQ(DensiteBetaSpeciale(0, err), 0.0);
   EXPECT_EQ(DensiteBetaSpeciale(1, err), 0.0);
-  EXPECT_EQ(RepartitionBetaSpeciale(0.5, err), -1.0);
-  EXPECT_EQ(err, -1);
   // A failure shows in the flag: the routine runs once per plotted point.
   err = 0;
   DensiteBetaSpeciale(std::nan(""), err);
