@@ -9,7 +9,8 @@
 // the second kind with a = 1; P(G <= x^(1/c)) by gammainc and I_(x^(1/c))(a, b)
 // by betainc; x(2 - x) and 1 - v² for the triangular law; the Burr types'
 // closed forms (F = (1 + e^-2x)^-k, (1 - e^(-x²))^r, density
-// kc·x^(c-1)(1 + x^c)^(-k-1)); quantiles by
+// kc·x^(c-1)(1 + x^c)^(-k-1)); p·exp(k·ln(1 - p)) for the geometric law;
+// quantiles by
 // findroot on the logarithm of the tail, or in closed form (2^100 - 1,
 // p·Γ(3/2), 1 - √(1 - p)).
 #include <gtest/gtest.h>
@@ -67,6 +68,9 @@ const Point kPoints[] = {
     {'Q', "Bu10", {0, 0.01, 0, 0, 0, 0, 1}, 0.5, 8.8817841970012523234e-16},
     {'Q', "Bu10", {0, 0.01, 0, 0, 0, 0, 1}, 1e-4, 1.0000000000000023961e-200},
     {'D', "Bu12", {7.3, 3, 0, 0, 0, 0, 1}, 2.6e11, 8.6607289373830620809e-261},
+    // Geometric with p = 1e-7 far out: p(1 - p)^k with k up to 3e8.
+    {'D', "1G", {1e-7, 0, 0, 0, 0, 0, 1}, 115129247, 1.0000001893239734412e-12},
+    {'D', "1G", {1e-7, 0, 0, 0, 0, 0, 1}, 277258857, 9.0949482555829074821e-20},
     // Triangular with its mode at 0 (lower tail 2x - x²) and at 1 (upper tail
     // 1 - v² at v = 1 - 2^-40).
     {'F', "tri", {0, 0, 0, 0, 0, 0, 1}, 5e-301, 1.0000000000000000251e-300},
