@@ -516,6 +516,19 @@ constexpr double kQueueLogarithmique = 0.1;
       }
     };
     resserre();
+    // A bracket 1e-14 wide across 0 that F still crosses (a law whose density
+    // is infinite at 0, the quantile at ½ of a two-sided gamma power being 0
+    // and at 0.499 some -3e-17): 0 itself splits it, and the side that holds
+    // the quantile goes on in relative terms.
+    if (!resolu && !queue && !atteint(Gx) && xLo < 0 && xHi > 0) {
+      if (garde(0.0)) {
+        v = x;
+        resolu = true;
+      } else {
+        relatif = true;
+        resserre();
+      }
+    }
     // A body quantile far below 1 (the median of a gamma law of shape 0.02 is
     // 9e-16) is still unmet in a bracket 1e-14 wide: the bracket goes on in
     // relative terms, as in a tail.

@@ -31,6 +31,7 @@ struct Point {
   Parametres P;
   double x;  // the point, or the probability of Q
   double attendu;
+  double relatif = 1e-9;
 };
 
 // A negative scale asks the upper tail of the law's variable.
@@ -71,6 +72,13 @@ const Point kPoints[] = {
     // Geometric with p = 1e-7 far out: p(1 - p)^k with k up to 3e8.
     {'D', "1G", {1e-7, 0, 0, 0, 0, 0, 1}, 115129247, 1.0000001893239734412e-12},
     {'D', "1G", {1e-7, 0, 0, 0, 0, 0, 1}, 277258857, 9.0949482555829074821e-20},
+    // The two-sided gamma power of shape ½ and power 3 has an infinite density
+    // at 0, its median: F crosses a bracket 1e-14 wide there. The quantile at
+    // 0.499 is -y³ with P(½, y) = 0.002 (findroot on ln y); met within 1e-10
+    // of p, which the law's |x|^(1/6) makes 1e-7 of x.
+    {'Q', "DGP", {0, 0.5, 0, 0, 3, 0, 1}, 0.5, 0},
+    {'Q', "DGP", {0, 0.5, 0, 0, 3, 1.5, -2}, 0.5, 1.5},
+    {'Q', "DGP", {0, 0.5, 0, 0, 3, 0, 1}, 0.499, -3.1006471499420517901e-17, 1e-7},
     // Triangular with its mode at 0 (lower tail 2x - x²) and at 1 (upper tail
     // 1 - v² at v = 1 - 2^-40).
     {'F', "tri", {0, 0, 0, 0, 0, 0, 1}, 5e-301, 1.0000000000000000251e-300},
@@ -87,7 +95,7 @@ TEST(FarTailShapes, EachOperationKeepsItsDigits) {
                                      : r.op == 'D' ? operations_loi::D(r.code, r.P, r.x)
                                                    : operations_loi::Q(r.code, r.P, r.x);
     EXPECT_TRUE(v.ok) << r.op << ' ' << r.code << " at " << r.x;
-    EXPECT_NEAR(v.v, r.attendu, 1e-9 * std::fabs(r.attendu)) << r.op << ' ' << r.code << " at " << r.x;
+    EXPECT_NEAR(v.v, r.attendu, r.relatif * std::fabs(r.attendu)) << r.op << ' ' << r.code << " at " << r.x;
   }
 }
 
