@@ -105,7 +105,12 @@ double DensiteBetaPuissance(double x, double a, double b, double s, int16_t& err
   if (std::fabs(s) <= 1e-14) return DensiteUniforme(x);
   if (x == 0.0) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
-    const double y = vb::Exp(Divide(Log(x), s));
+    const double t = Divide(Log(x), s);
+    // Where y = x^(1/s) leaves the normal doubles its beta density is
+    // y^(a-1)/B(a, b) to the last digit: the whole density in logarithms.
+    if (t < -708.0)
+      return ExpSousBorne(Log(std::fabs(1.0 / s)) + (1.0 / s - 1.0) * Log(x) + (a - 1.0) * t + MoinsLnBeta(a, b), 0.0);
+    const double y = vb::Exp(t);
     // Only this call's refusal counts, not a flag the caller had already set.
     int16_t beta = 0;
     const double f = DensiteBeta(y, a, b, beta);

@@ -65,7 +65,9 @@ double QueuePuissanceKhiDeux(double x, double df, double power, double scale, bo
     if (x <= 0.0) return superieure ? 1.0 : 0.0;
     // The ratio itself at the powers 1 and -1 (see QueueGammaPuissance).
     double y = power == 1.0 ? x / scale : (power == -1.0 ? scale / x : 0.0);
-    if (!(y > 0.0 && std::isfinite(y))) {
+    // y/2 among the last subnormals is 0 to the library (a 0.01 degree's 0.024
+    // at 5e-324): the series below from there.
+    if (!(y > 1e-305 && std::isfinite(y))) {
       const double lny = vb::Divide(vb::Log(x) - vb::Log(scale), power);
       // Where y would underflow (the half-normal at 1e-300 asks for 1e-600),
       // the lower tail is the first term of its series, (y/2)^(df/2)/Γ(df/2 + 1),

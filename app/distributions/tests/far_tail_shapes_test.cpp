@@ -61,6 +61,9 @@ const Point kPoints[] = {
     {'F', "khinv", {0, 0.5, 0, 0, 0, 0, -1}, -1e300, 9.2772960857900081965e-151},
     {'F', "BetP", {0.5, 0.5, 0, 0, 0.5, 0, 1}, 1e-200, 6.3661977236758133168e-201},
     {'F', "BetP", {0.1, 0.5, 0, 0, -0.5, 0, -1}, -1e300, 8.8315138988936185775e-61},
+    // Their densities there: 2/π, and 2x^-1.2(1 - x^-2)^-½/B(0.1, ½) at 1e200.
+    {'D', "BetP", {0.5, 0.5, 0, 0, 0.5, 0, 1}, 1e-200, 0.63661977236758134308},
+    {'D', "BetP", {0.1, 0.5, 0, 0, -0.5, 0, 1}, 1e200, 1.7663027797787735651e-241},
     // Burr types VII and X with a shape of 0.01: y = p^100 is 7.9e-31 at p = ½
     // (the quantile was -1e100, and 0); type XII's density where (1 + x^c)^-4
     // underflows.
@@ -79,6 +82,17 @@ const Point kPoints[] = {
     {'Q', "DGP", {0, 0.5, 0, 0, 3, 0, 1}, 0.5, 0},
     {'Q', "DGP", {0, 0.5, 0, 0, 3, 1.5, -2}, 0.5, 1.5},
     {'Q', "DGP", {0, 0.5, 0, 0, 3, 0, 1}, 0.499, -3.1006471499420517901e-17, 1e-7},
+    // Next to 0 among the subnormals, where x/2 and x·df1 underflow: a chi-square
+    // and an F of 0.01 degree (the first term of the series, checked against
+    // gammainc and betainc), and a quantile of the chi-square near 1e-305.
+    {'F', "kh2", {0, 0.01, 0, 0, 0, 0, 1}, 5e-324, 0.024166194861712900096},
+    {'F', "F", {0.01, 0.5, 0, 0, 0, 0, 1}, 5e-324, 0.023287934992407993897},
+    {'F', "F", {0.02, 0.01, 0, 0, 0, 0, 1}, 1e-310, 2.6663943330268426376e-4},
+    {'Q', "kh2", {0, 0.01, 0, 0, 0, 0, 1}, 0.03, 2.9948907893113408298e-305},
+    // Heavy upper tails beyond the 32 stages of bracketing steps: an inverse
+    // chi-square's upper tails of 1e-12 and 1e-100 lie at 7e47 and 2e66.
+    {'Q', "kh2Inv", {0, 0.5, 0, 0, 0, 0, -1}, 1e-12, -7.4077389524391171817e47},
+    {'Q', "kh2Inv", {0, 3, 0, 0, 0, 0, -1}, 1e-100, -1.9196079409899072614e66},
     // Triangular with its mode at 0 (lower tail 2x - x²) and at 1 (upper tail
     // 1 - v² at v = 1 - 2^-40).
     {'F', "tri", {0, 0, 0, 0, 0, 0, 1}, 5e-301, 1.0000000000000000251e-300},
