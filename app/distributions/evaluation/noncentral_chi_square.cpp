@@ -188,6 +188,16 @@ double RepartitionPsiDeux(double x, double df1, double df2, double delta, double
       // The central ratio holds its digits at any u: below 1e-16 the value is
       // of the order of u^(df1/2), no 0.
       if (delta < 1e-14) {
+        // The ratio at its own small end is exact; at the other, u or 1 - u
+        // has rounded to 1, and a small shape there (df2 = 0.02 at x = 1e20)
+        // keeps most of the law: 1 minus the small end's ratio, unless that
+        // leaves fewer than 10 digits.
+        if ((u <= 1e-16) == echange) {
+          const double h = u <= 1e-16 ? RepartitionBeta(u, df1 / 2, df2 / 2, err)
+                                      : RepartitionBeta(vb::Checked(Divide(df2, x * df1 + df2)), df2 / 2, df1 / 2, err);
+          if (err != 0) return -1;
+          if (h <= 1 - 1e-6) return 1 - h;
+        }
         const double v = directe();
         return err != 0 ? -1 : v;
       }

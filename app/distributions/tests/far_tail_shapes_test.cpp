@@ -6,7 +6,8 @@
 // digits (700 where the variable underflows) from the law's definition:
 // I_v(a, b) at v = e^x/(1 + e^x) (the upper tail I_(1-v)(b, a)), its
 // density e^(ax)/((1 + e^x)^(a+b) B(a, b)); 1 - (1 + x)^-b for the beta of
-// the second kind with a = 1; P(G <= x^(1/c)) by gammainc and I_(x^(1/c))(a, b)
+// the second kind with a = 1, I_u(df1/2, df2/2) for the F law; ncdf for the
+// inverse Gaussian; P(G <= x^(1/c)) by gammainc and I_(x^(1/c))(a, b)
 // by betainc; x(2 - x) and 1 - v² for the triangular law; the Burr types'
 // closed forms (F = (1 + e^-2x)^-k, (1 - e^(-x²))^r, density
 // kc·x^(c-1)(1 + x^c)^(-k-1)); p·exp(k·ln(1 - p)) for the geometric law;
@@ -82,6 +83,14 @@ const Point kPoints[] = {
     {'Q', "DGP", {0, 0.5, 0, 0, 3, 0, 1}, 0.5, 0},
     {'Q', "DGP", {0, 0.5, 0, 0, 3, 1.5, -2}, 0.5, 1.5},
     {'Q', "DGP", {0, 0.5, 0, 0, 3, 0, 1}, 0.499, -3.1006471499420517901e-17, 1e-7},
+    // The F law where u = x·df1/(x·df1 + df2) or 1 - u rounds to 1 and a small
+    // degree keeps most of the law (1 - I_w(b, a) at w = df2/(x·df1 + df2)).
+    {'F', "F", {2, 0.02, 0, 0, 0, 0, 1}, 1e20, 0.39744041392564225926},
+    {'F', "F", {0.01, 0.02, 0, 0, 0, 0, 1}, 1e30, 0.83176189122963470527},
+    // The inverse Gaussian of mean 1000 far in its upper tail, where its two
+    // normal terms agree to 1e-6 (Φ(-w1) - e^(2/μ)Φ(-w2) at 60 digits).
+    {'F', "IG", {0, 0, 0, 0, 1000, 0, -1}, -1.3e9, 8.6905358795297986037e-291},
+    {'F', "IG", {0, 0, 0, 0, 1000, 0, -1}, -6.5e8, 3.4300776488460309505e-149},
     // Next to 0 among the subnormals, where x/2 and x·df1 underflow: a chi-square
     // and an F of 0.01 degree (the first term of the series, checked against
     // gammainc and betainc), and a quantile of the chi-square near 1e-305.
