@@ -102,6 +102,14 @@ const Point kPoints[] = {
     // chi-square's upper tails of 1e-12 and 1e-100 lie at 7e47 and 2e66.
     {'Q', "kh2Inv", {0, 0.5, 0, 0, 0, 0, -1}, 1e-12, -7.4077389524391171817e47},
     {'Q', "kh2Inv", {0, 3, 0, 0, 0, 0, -1}, 1e-100, -1.9196079409899072614e66},
+    // The continuous logarithmic law in its tails, where its bracketing search
+    // stops within p/10 (3.4e-14 at 1e-12) and refuses near its lower end: the
+    // root of x(1 - ln x) = p, of 1 - v(1 - ln v) = 1e-12 for the upper tail,
+    // and of the integral of -ln from 0.2 (findroot at 60 digits).
+    {'Q', "LQ", {0, 1, 0, 0, 0, 0, 1}, 1e-12, 3.1152771037481938169e-14},
+    {'Q', "LQ", {0, 1, 0, 0, 0, 1.5, -2}, 1e-12, -0.49999717157354192056},
+    {'Q', "LQ", {0.2, 0.9, 0, 0, 0, 0, 1}, 1e-6, 0.20000029385234051238},
+    {'Q', "LQ", {0.2, 0.9, 0, 0, 0, 0, 1}, 1e-30, 0.2},
     // Triangular with its mode at 0 (lower tail 2x - x²) and at 1 (upper tail
     // 1 - v² at v = 1 - 2^-40).
     {'F', "tri", {0, 0, 0, 0, 0, 0, 1}, 5e-301, 1.0000000000000000251e-300},
