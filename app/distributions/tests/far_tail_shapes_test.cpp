@@ -2,7 +2,8 @@
 // variable they transform: a generalized logistic with a shape of 0.01 or
 // 1000 below -745 and above 710, a beta of the second kind whose beta
 // variable rounds to 1, gamma and beta powers whose variable underflows, Burr
-// types with a shape of 0.01, the triangular law with its mode at an end. Each value is from mpmath at 60
+// types with a shape of 0.01, the triangular law with its mode at an end, the
+// logarithmic series deep in its upper tail. Each value is from mpmath at 60
 // digits (700 where the variable underflows) from the law's definition:
 // I_v(a, b) at v = e^x/(1 + e^x) (the upper tail I_(1-v)(b, a)), its
 // density e^(ax)/((1 + e^x)^(a+b) B(a, b)); 1 - (1 + x)^-b for the beta of
@@ -110,6 +111,11 @@ const Point kPoints[] = {
     {'Q', "LQ", {0, 1, 0, 0, 0, 1.5, -2}, 1e-12, -0.49999717157354192056},
     {'Q', "LQ", {0.2, 0.9, 0, 0, 0, 0, 1}, 1e-6, 0.20000029385234051238},
     {'Q', "LQ", {0.2, 0.9, 0, 0, 0, 0, 1}, 1e-30, 0.2},
+    // The logarithmic series' upper tail at 1e-300, whose sum from a
+    // subnormal first term rounds it to itself: the largest k with
+    // P(X >= k) >= 1e-300 (that tail and the next by lerchphi at 60 digits).
+    {'Q', "1L", {0.9, 0, 0, 0, 0, 0, -1}, 1e-300, -6486},
+    {'Q', "1L", {0.9999, 0, 0, 0, 0, 0, -1}, 1e-300, -6819946},
     // Triangular with its mode at 0 (lower tail 2x - x²) and at 1 (upper tail
     // 1 - v² at v = 1 - 2^-40).
     {'F', "tri", {0, 0, 0, 0, 0, 0, 1}, 5e-301, 1.0000000000000000251e-300},
