@@ -25,6 +25,7 @@
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -147,6 +148,15 @@ double QueueKDeux(double x, double n1, double n2, double n3, double rho, double 
 double RepartitionPsiDeux(double x, double df1, double df2, double delta, double precision, int16_t& err) {
   err = 0;
   if (x <= 0) return 0;
+  // Next to 0, where x·df1 underflows or 1/x overflows (x among the
+  // subnormals), the central law is the first term of the beta ratio's
+  // series, u^a/(a·B(a, b)) with u = x·df1/df2, a = df1/2, b = df2/2: a df1
+  // of 0.01 keeps 0.02 there, no 0.
+  if (delta < 1e-14 && delta >= 0 && x < 1e-300 && df1 > 0 && df1 <= 1e6 && df2 > 0) {
+    const double a = df1 / 2, b = std::min(df2, 1e10) / 2;
+    const double e = a * (std::log(x) + std::log(2 * a) - std::log(2 * b)) + MoinsLnBeta(a, b) - std::log(a);
+    return e < kBorneExpInf ? 0.0 : std::exp(e);
+  }
   bool echange = false;
   if (delta < 1e-14 && df1 > df2) {
     std::swap(df1, df2);
@@ -178,6 +188,16 @@ double RepartitionPsiDeux(double x, double df1, double df2, double delta, double
       // The central ratio holds its digits at any u: below 1e-16 the value is
       // of the order of u^(df1/2), no 0.
       if (delta < 1e-14) {
+        // The ratio at its own small end is exact; at the other, u or 1 - u
+        // has rounded to 1, and a small shape there (df2 = 0.02 at x = 1e20)
+        // keeps most of the law: 1 minus the small end's ratio, unless that
+        // leaves fewer than 10 digits.
+        if ((u <= 1e-16) == echange) {
+          const double h = u <= 1e-16 ? RepartitionBeta(u, df1 / 2, df2 / 2, err)
+                                      : RepartitionBeta(vb::Checked(Divide(df2, x * df1 + df2)), df2 / 2, df1 / 2, err);
+          if (err != 0) return -1;
+          if (h <= 1 - 1e-6) return 1 - h;
+        }
         const double v = directe();
         return err != 0 ? -1 : v;
       }

@@ -38,8 +38,11 @@ struct EchecQuantile {};
 // Below this probability in either tail the search stops in relative terms.
 constexpr double kQueue = 1e-3;
 
-// The stages of the bracketing steps.
+// The stages of the bracketing steps, 101 steps each; past them a heavy tail
+// (an inverse chi-square's 1e-10 lies at 1e40) is walked a decade a stage, one
+// step each, to the end of the doubles.
 constexpr int kEtages = 32;
+constexpr int kEtagesDecades = 310;
 
 bool ALaPrecision(const Famille* enregistrement) { return enregistrement && enregistrement->rechercheALaPrecision; }
 
@@ -419,6 +422,7 @@ constexpr double kQueueLogarithmique = 0.1;
     // The stage k steps by the larger of (10·h)^k and h·10^k: (10·h)^k alone
     // shrinks when h < 0.1 and the search could never bracket.
     auto pasEtage = [&cherchee, h](int k) {
+      if (k >= kEtages) return std::max(std::pow(10 * h, k), h * std::pow(10.0, k));
       if (!(cherchee.pasPrets & (1u << k))) {
         cherchee.pas[k] = k == 0 ? h : std::max(std::pow(10 * h, k), h * std::pow(10.0, k));
         cherchee.pasPrets |= 1u << k;
@@ -435,14 +439,17 @@ constexpr double kQueueLogarithmique = 0.1;
       GLo = GL;
       x = mu;
       for (int k = 0; !resolu && !affine; ++k) {
-        if (k >= kEtages) throw EchecQuantile{};
+        if (k >= kEtagesDecades) throw EchecQuantile{};
         const double pas = pasEtage(k);
-        for (int i = 0; i < 101; ++i) {
+        for (int i = 0; i < (k < kEtages ? 101 : 1); ++i) {
           // A step below the last digit of x (a component scaled by 1e160) or
           // at the bound moves it no more: the next stage, not 101 evaluations
           // at one point.
           const double suivant = std::max(x - pas, L);
           if (suivant == x) break;
+          // The search takes a point beyond 1e300 for the end of the line: a
+          // quantile the decades have not met before it is out of reach.
+          if (k >= kEtages && suivant <= -1e300) throw EchecQuantile{};
           x = suivant;
           Gx = G(x);
           if (Erreur < 0) {
@@ -469,11 +476,12 @@ constexpr double kQueueLogarithmique = 0.1;
       } else {
         x = mu;
         for (int k = 0; !resolu && !affine; ++k) {
-          if (k >= kEtages) throw EchecQuantile{};
+          if (k >= kEtagesDecades) throw EchecQuantile{};
           const double pas = pasEtage(k);
-          for (int i = 0; i < 101; ++i) {
+          for (int i = 0; i < (k < kEtages ? 101 : 1); ++i) {
             const double suivant = vb::Checked(x + pas);
             if (suivant == x) break;
+            if (k >= kEtages && suivant >= 1e300) throw EchecQuantile{};
             x = suivant;
             Gx = Gsur(x);
             if (atteint(Gx)) { v = x; resolu = true; break; }
@@ -509,19 +517,36 @@ constexpr double kQueueLogarithmique = 0.1;
       if (!relatif) return l < 1e-14;
       return l < 1e-14 * std::min(1.0, m) || l <= 4e-16 * m || l < 1e-320;
     };
+    int passes = 50;
     auto resserre = [&] {
-      for (int it = 0; it < 50 && !resolu; ++it) {
+      for (int it = 0; it < passes && !resolu; ++it) {
         if (garde(xLo + (xHi - xLo) * vb::Divide(t - GLo, GHi - GLo))) { v = x; resolu = true; break; }
         if (garde(milieu())) { v = x; resolu = true; break; }
         if (serre()) break;
       }
     };
     resserre();
+    // A bracket 1e-14 wide across 0 that F still crosses (a law whose density
+    // is infinite at 0, the quantile at ½ of a two-sided gamma power being 0
+    // and at 0.499 some -3e-17): 0 itself splits it, and the side that holds
+    // the quantile goes on in relative terms.
+    if (!resolu && !queue && !atteint(Gx) && xLo < 0 && xHi > 0) {
+      if (garde(0.0)) {
+        v = x;
+        resolu = true;
+      } else {
+        relatif = true;
+        resserre();
+      }
+    }
     // A body quantile far below 1 (the median of a gamma law of shape 0.02 is
     // 9e-16) is still unmet in a bracket 1e-14 wide: the bracket goes on in
     // relative terms, as in a tail.
     if (!resolu && !queue && std::fabs(t - Gx) > 1e-6 && (xLo >= 0 || xHi <= 0)) {
       relatif = true;
+      // A body quantile near 1e-305 (a chi-square of 0.01 degree at 0.03) lies
+      // 97 divisions by 1024 below the bracket: more passes than its 50.
+      passes = 200;
       resserre();
     }
     if (!resolu) {

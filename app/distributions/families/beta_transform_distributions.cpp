@@ -21,11 +21,23 @@
 using vb::Divide;
 using vb::Log;
 
+namespace {
+
+// I_y(a, b) at y = e^t where y would leave the normal doubles (x = 1e-300 at
+// the power ½ asks for 1e-600): the first term of its series, y^a/(a·B(a, b)),
+// whose next term is y times smaller.
+double PremierTermeBeta(double t, double a, double b) {
+  return ExpSousBorne(a * t + MoinsLnBeta(a, b) - Log(a), 0.0);
+}
+
+}  // namespace
+
 double RepartitionBetaPuissance(double x, double a, double b, double c, int16_t& err) {
   if (x <= 0.0) return 0.0;
   return SousPiege(err, -1, -1.0, [&] {
     if (c >= -1e-14 && c <= 1e-14) return RepartitionUniforme(x, err);
     const double t = vb::Divide(vb::Log(x), c);
+    if (c > 0.0 && t < -708.0) return PremierTermeBeta(t, a, b);
     const double I = RepartitionBeta(vb::Exp(t), a, b, err);
     if (c > 0.0) return I;
     // Near the lower end y is near 1: I_{1-y}(b, a) with 1 - y = -expm1(t).
@@ -47,7 +59,10 @@ double ComplementBetaPuissance(double x, double a, double b, double c, int16_t& 
     if (c >= -1e-14 && c <= 1e-14) return 1.0 - RepartitionUniforme(x, err);
     const double t = vb::Divide(vb::Log(x), c);
     // c > 0: I_{1-y}(b, a) with 1 - y = -expm1(ln x / c), kept where y is near 1.
-    if (c < 0.0) return t >= 0.0 ? 1.0 : RepartitionBeta(vb::Exp(t), a, b, err);
+    if (c < 0.0) {
+      if (t >= 0.0) return 1.0;
+      return t < -708.0 ? PremierTermeBeta(t, a, b) : RepartitionBeta(vb::Exp(t), a, b, err);
+    }
     return t >= 0.0 ? 0.0 : RepartitionBeta(-vb::Checked(std::expm1(t)), b, a, err);
   });
 }
@@ -64,6 +79,13 @@ double ComplementBetaTypeII(double x, double a, double b, int16_t& err) {
 
 double RepartitionBetaTypeII(double x, double a, double b, int16_t& err) {
   if (x <= 0.0) return 0.0;
+  // With b < 1 the law's weight crowds to the upper end of the beta variable,
+  // where x/(1 + x) rounds (to 1 past 1e16): 1 minus the upper tail at
+  // 1/(1 + x), exact there, unless that leaves fewer than 10 digits.
+  if (x > 1.0 && b < 1.0) {
+    const double h = RepartitionBeta(1.0 / (1.0 + x), b, a, err);
+    if (h != -1.0 && h <= 1 - 1e-6) return 1.0 - h;
+  }
   return RepartitionBeta(x / (1.0 + x), a, b, err);
 }
 
@@ -83,7 +105,12 @@ double DensiteBetaPuissance(double x, double a, double b, double s, int16_t& err
   if (std::fabs(s) <= 1e-14) return DensiteUniforme(x);
   if (x == 0.0) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
-    const double y = vb::Exp(Divide(Log(x), s));
+    const double t = Divide(Log(x), s);
+    // Where y = x^(1/s) leaves the normal doubles its beta density is
+    // y^(a-1)/B(a, b) to the last digit: the whole density in logarithms.
+    if (t < -708.0)
+      return ExpSousBorne(Log(std::fabs(1.0 / s)) + (1.0 / s - 1.0) * Log(x) + (a - 1.0) * t + MoinsLnBeta(a, b), 0.0);
+    const double y = vb::Exp(t);
     // Only this call's refusal counts, not a flag the caller had already set.
     int16_t beta = 0;
     const double f = DensiteBeta(y, a, b, beta);

@@ -33,6 +33,9 @@ namespace {
 // (the density is 0 there).
 constexpr double kPi = std::numbers::pi;
 constexpr double kDemiPi = std::numbers::pi / 2;
+// Below it a factor of a density, far among the subnormal doubles, keeps
+// fewer than 10 digits.
+constexpr double kFacteurSansChiffres = 1e-314;
 constexpr double kDeuxPi = 2 * std::numbers::pi;
 
 // ln(1 + e^u), without overflow or loss at either end.
@@ -291,6 +294,10 @@ double DensiteBurrTypeIII(double x, double c, double k, int16_t& err) {
       const double lx = std::log(x);
       const double l = std::log(c * k) - (c + 1.0) * lx - (k + 1.0) * LnUnPlusExp(-c * lx);
       if (x < 1e-3 || x > 1e3) return ExpSousBorne(l, 0.0);
+      // A large c takes a factor out of the doubles nearer 1 too.
+      const double a = Power(x, -(c + 1.0)), t = Power(1.0 + Power(x, -c), -(k + 1.0));
+      if (a < kFacteurSansChiffres || t < kFacteurSansChiffres) return ExpSousBorne(l, 0.0);
+      return c * k * a * t;
     }
     return c * k * Power(x, -(c + 1.0)) * Power(1.0 + Power(x, -c), -(k + 1.0));
   });
@@ -422,12 +429,17 @@ double DensiteBurrTypeXI(double x, double k, int16_t& err) {
 double DensiteBurrTypeXII(double x, double c, double k, int16_t& err) {
   if (!(x > 0.0)) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
-    // Far out a power leaves the doubles: the logarithm.
-    if (c > 0.0 && k > 0.0 && (x < 1e-100 || x > 1e100)) {
+    // Far out a power leaves the doubles: the logarithm. So it does where a
+    // factor alone would (x^c = 1e84 at x = 2.6e11 for c = 7.3, to the power -4).
+    const auto logarithme = [&] {
       const double lx = std::log(x);
       return ExpSousBorne(std::log(c * k) + (c - 1.0) * lx - (k + 1.0) * LnUnPlusExp(c * lx), 0.0);
-    }
-    return c * k * Power(x, c - 1.0) * Power(1.0 + Power(x, c), -(k + 1.0));
+    };
+    const bool formes = c > 0.0 && k > 0.0;
+    if (formes && (x < 1e-100 || x > 1e100)) return logarithme();
+    const double a = Power(x, c - 1.0), t = Power(1.0 + Power(x, c), -(k + 1.0));
+    if (formes && (a < kFacteurSansChiffres || t < kFacteurSansChiffres)) return logarithme();
+    return c * k * a * t;
   });
 }
 
@@ -650,11 +662,14 @@ std::span<const Famille> FamillesBurr() {
            },
        .quantile =
            [](double p, double pc, double, double b, double, double& q, int16_t& Erreur) {
-             if (!EnQueue(p, pc)) {
-               q = ArgumentTangenteHyperbolique(2 * vb::Power(p, vb::Divide(1.0, b)) - 1, Erreur);
+             // A small k makes y = p^(1/k) small away from the tails too (7.9e-31
+             // at p = ½, k = 0.01).
+             const double y = vb::Power(p, vb::Divide(1.0, b));
+             if (!EnQueue(p, pc) && y >= 1e-6) {
+               q = ArgumentTangenteHyperbolique(2 * y - 1, Erreur);
                return true;
              }
-             // atanh(2y - 1) = ln(y/(1 - y))/2, y = p^(1/b): 2y - 1 is -1 at small p.
+             // atanh(2y - 1) = ln(y/(1 - y))/2, y = p^(1/b): 2y - 1 is -1 at small y.
              const double lny = vb::Divide(LnProbabilite(p, pc), b);
              q = (lny - LnUnMoinsPuissance(lny)) / 2;
              return true;
@@ -743,8 +758,15 @@ std::span<const Famille> FamillesBurr() {
            },
        .quantile =
            [](double p, double pc, double, double b, double, double& q, int16_t&) {
-             if (!EnQueue(p, pc)) q = vb::Sqr(-vb::Log(1 - vb::Power(p, vb::Divide(1.0, b))));
-             else q = vb::Sqr(-LnUnMoinsPuissance(vb::Divide(LnProbabilite(p, pc), b)));
+             // 1 - y is 1 where y = p^(1/k) is small, as a small k makes it at any p.
+             const double y = vb::Power(p, vb::Divide(1.0, b));
+             if (!EnQueue(p, pc) && y >= 1e-6) {
+               q = vb::Sqr(-vb::Log(1 - y));
+               return true;
+             }
+             const double lny = vb::Divide(LnProbabilite(p, pc), b);
+             // -ln(1 - y) is y itself where y leaves the doubles; its root does not.
+             q = lny < -700.0 ? std::exp(lny / 2) : vb::Sqr(-LnUnMoinsPuissance(lny));
              return true;
            },
        .borneInf = BorneInfDemiDroite,

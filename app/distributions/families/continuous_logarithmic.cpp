@@ -74,6 +74,27 @@ double DensiteLogarithmiqueContinue(double x, double a, double b, int16_t& err) 
 
 namespace {
 
+// Newton steps from q on the smaller tail, each exact to its last digits: in
+// the tails the bracketing search meets p only within p/10 (and not at all
+// below 1e-100, where the steps start from the tail's first term instead).
+double AffineQuantile(double q, double p, double pc, double a, double b) {
+  const bool haut = p > 0.5;
+  for (int i = 0; i < 60; ++i) {
+    int16_t e = 0;
+    const double f = DensiteLogarithmiqueContinue(q, a, b, e);
+    const double ecart = haut ? pc - ComplementLogarithmiqueContinue(q, a, b, e)
+                              : RepartitionLogarithmiqueContinue(q, a, b, e) - p;
+    if (e != 0 || !(f > 0)) break;
+    // Halfway to the end the step would cross, where the density is small.
+    double suivant = q - ecart / f;
+    if (suivant <= a) suivant = (q + a) / 2;
+    if (suivant >= b) suivant = (q + b) / 2;
+    if (std::fabs(suivant - q) <= 1e-16 * std::fabs(q)) return suivant;
+    q = suivant;
+  }
+  return q;
+}
+
 double TirageLQ(TirageFamille& t) {
   double tolerance = 1e-8;
   return QuantileLogarithmiqueContinue(t.U(), t.P[1], t.P[2], tolerance, t.err);
@@ -112,9 +133,35 @@ std::span<const Famille> FamillesLogarithmiqueContinue() {
              return DensiteLogarithmiqueContinue(v, c.P1, c.P2, e);
            },
        .quantile =
-           [](double p, double, double a, double b, double, double& q, int16_t& Erreur) {
+           [](double p, double pc, double a, double b, double, double& q, int16_t& Erreur) {
              double tolerance = 1e-10;
-             q = QuantileLogarithmiqueContinue(p, a, b, tolerance, Erreur);
+             int16_t recherche = 0;
+             q = QuantileLogarithmiqueContinue(p, a, b, tolerance, recherche);
+             if (recherche != 0) {
+               // Deep in the lower tail the search refuses (below 1e-100, or
+               // where the quantile is a to the last digit): the tail's first
+               // term, (x - a)(-ln a)/total, or x(1 - ln x)/total from 0,
+               // starts the steps; a start that rounds to a is the answer.
+               // Only where the density is a density: ln x < 0 on [a, b].
+               if (!(p < kQueueQuantile) || !(b <= 1.0)) {
+                 Erreur = recherche;
+                 return true;
+               }
+               const double a1 = a == 0.0 ? 1e-300 : a;
+               const double total = (vb::Log(a1) - 1.0) * a1 - (vb::Log(b) - 1.0) * b;
+               const double m = p * total;
+               q = a == 0.0 ? m / (1.0 - std::log(m)) : a - m / std::log(a);
+               if (!(m > 0.0) || !(q < b)) {
+                 Erreur = recherche;
+                 return true;
+               }
+               if (!(q > a)) {
+                 q = a;
+                 return true;
+               }
+             }
+             // In the tails only: there the search's tolerance is 10% of p.
+             if (EnQueue(p, pc) && q > a && q < b) q = AffineQuantile(q, p, pc, a, b);
              return true;
            },
        .borneInf =

@@ -45,7 +45,16 @@ double QueueGammaPuissance(double x, double shape, double power, bool superieure
     // |ln x| roundings, which a huge shape turns into 1e-8 of the value.
     double y = 2.0 * x;
     if (power != 1.0 || !std::isfinite(y)) {
-      y = std::exp(std::min(std::log(2.0) + vb::Divide(vb::Log(x), power), kBorneExpSup));
+      const double lng = vb::Divide(vb::Log(x), power);
+      // Where G = x^(1/power) would underflow (x = 1e-300 at the power ½ asks
+      // for 1e-600), P(G <= g) is the first term of its series,
+      // g^shape/Γ(shape + 1), whose next term is g times smaller.
+      if (lng < -700.0) {
+        err = 0;
+        const double bas = std::exp(shape * lng - LnGamma(shape + 1.0));
+        return (power > 0.0) != superieure ? bas : 1.0 - bas;
+      }
+      y = std::exp(std::min(std::log(2.0) + lng, kBorneExpSup));
     }
     return QueueKhiDeux(y, 2.0 * shape, power, superieure, err);
   });
@@ -56,15 +65,17 @@ double QueuePuissanceKhiDeux(double x, double df, double power, double scale, bo
     if (x <= 0.0) return superieure ? 1.0 : 0.0;
     // The ratio itself at the powers 1 and -1 (see QueueGammaPuissance).
     double y = power == 1.0 ? x / scale : (power == -1.0 ? scale / x : 0.0);
-    if (!(y > 0.0 && std::isfinite(y))) {
+    // y/2 among the last subnormals is 0 to the library (a 0.01 degree's 0.024
+    // at 5e-324): the series below from there.
+    if (!(y > 1e-305 && std::isfinite(y))) {
       const double lny = vb::Divide(vb::Log(x) - vb::Log(scale), power);
       // Where y would underflow (the half-normal at 1e-300 asks for 1e-600),
       // the lower tail is the first term of its series, (y/2)^(df/2)/Γ(df/2 + 1),
       // whose next term is y times smaller.
-      if (power > 0.0 && lny < -700.0) {
+      if (lny < -700.0) {
         err = 0;
         const double bas = std::exp(df / 2.0 * (lny - std::log(2.0)) - LnGamma(df / 2.0 + 1.0));
-        return superieure ? 1.0 - bas : bas;
+        return (power > 0.0) != superieure ? bas : 1.0 - bas;
       }
       y = std::exp(std::min(lny, kBorneExpSup));
     }

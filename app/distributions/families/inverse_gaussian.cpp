@@ -38,6 +38,24 @@ double ExpFoisQueueNormale(double b, double w, int16_t& err) {
   return ExpSousBorne(b + lnQ, 0.0);
 }
 
+// The upper tail far out, where its two terms below are nearly equal: with
+// w1 = (x/μ - 1)/√x, w2 = (x/μ + 1)/√x their exponentials are equal to the
+// last digit (w2² - w1² = 4/μ), so the tail is φ(w1)(R(w1) - R(w2)) for
+// Mills' ratio R, from R's asymptotic series, each power's difference
+// w1^-n(1 - (w1/w2)^n) formed without cancellation. For w1 >= 15.
+double QueueSuperieureLointaine(double w1, double ratio) {
+  const double lnRapport = std::log1p(-2.0 / (ratio + 1.0));  // ln(w1/w2)
+  const double u = 1.0 / (w1 * w1);
+  double somme = 0, coefficient = 1.0 / w1;  // ±(2k - 1)!!/w1^(2k+1)
+  for (int k = 0; k < 60; ++k) {
+    const double terme = coefficient * -std::expm1((2.0 * k + 1.0) * lnRapport);
+    somme += terme;
+    if (std::fabs(terme) < 1e-17 * std::fabs(somme)) break;
+    coefficient *= -(2.0 * k + 1.0) * u;
+  }
+  return ExpSousBorne(-0.5 * w1 * w1 - kLnRacineDeuxPi + std::log(somme), 0.0);
+}
+
 // Φ((x/μ - 1)/√x) + e^(2/μ) Φ(-(x/μ + 1)/√x), or when superieure the upper
 // tail Φ(-(x/μ - 1)/√x) - e^(2/μ) Φ(-(x/μ + 1)/√x): its two terms share their
 // exponent, so the difference keeps all but about log10(x/μ) of its digits.
@@ -48,6 +66,9 @@ double QueueInverseGaussienne(double x, double mu, bool superieure, int16_t& err
     const double ratio = vb::Divide(x, mu);
     int16_t errA = 0, errB = 0;
     const double w = (ratio - 1.0) * s;
+    // The difference of the two terms loses some w²(x/μ)/2 roundings: past
+    // 1e-11 of the value the far form serves.
+    if (superieure && w >= 15.0 && w * w * (ratio - 1.0) > 2e5) return QueueSuperieureLointaine(w, ratio);
     const double A = RepartitionNormale(superieure ? -w : w, errA);
     const double eB = ExpFoisQueueNormale(2.0 / mu, (ratio + 1.0) * s, errB);
     if (errA != 0 || errB != 0) {

@@ -57,7 +57,11 @@ double ComplementSerieLogarithmique(double x, double p, int16_t& err) {
     double P = std::exp((x + 1.0) * vb::Log(p) - vb::Log(x + 1.0) - vb::Log(L));
     double sum = P;
     for (double k = x + 1.0; P > 1e-17 * sum; k += 1.0) {
+      const double avant = P;
       P *= p * k / (k + 1.0);
+      // Among the subnormals the factor may round the term to itself, and
+      // 1e-17 of a subnormal sum to 0: the sum would never end.
+      if (P == avant) break;
       sum += P;
     }
     return sum;

@@ -42,19 +42,30 @@ double RepartitionLogistiqueSimple(double x, int16_t& err) {
 
 }  // namespace
 
+namespace {
+
+// I_v(a, b) at v = e^x/(1 + e^x), x <= 0. Where e^x leaves the normal doubles
+// v is e^x to the last digit and I_v(a, b) = v^a/(a·B(a, b)): a small shape
+// keeps that tail far below -745, no 0.
+double QueueLogistique(double x, double a, double b, int16_t& err) {
+  if (x < -708.0) return ExpSousBorne(a * x + MoinsLnBeta(a, b) - Log(a), 0.0);
+  const double e = vb::Exp(x);
+  return RepartitionBeta(e / (e + 1.0), a, b, err);
+}
+
+}  // namespace
+
 double RepartitionLogistique(double x, double a, double b, int16_t& err) {
   if (a == 1.0 && b == 1.0) return RepartitionLogistiqueSimple(x, err);
   if (std::fabs(x) < 1e-14 && a == b) return 0.5;
   return SousPiege(err, -1, -1.0, [&] {
-    if (x < kBorneExpInf) return 0.0;
-    if (x > kBorneExpSup) return 1.0;
-    if (x > 0.0) {
-      const double e = vb::Exp(-x);
-      const double queue = RepartitionBeta(e / (e + 1.0), b, a, err);
-      return queue == -1.0 ? -1.0 : 1.0 - queue;
-    }
-    const double e = vb::Exp(x);
-    return RepartitionBeta(e / (e + 1.0), a, b, err);
+    if (x <= 0.0) return QueueLogistique(x, a, b, err);
+    // 1 minus the upper tail: V rounds towards 1 above 0 and drops the digits
+    // of a small b's lower tail. Only where that leaves fewer than 10 digits
+    // does the lower tail come from V itself.
+    const double h = QueueLogistique(-x, b, a, err);
+    if (h == -1.0 || h <= 1 - 1e-6) return Complement(h);
+    return RepartitionBeta(1.0 / (1.0 + vb::Exp(-x)), a, b, err);
   });
 }
 
@@ -68,7 +79,10 @@ double DensiteLogistique(double x, double a, double b, int16_t& err) {
   }
   return SousPiege(err, -1, -1.0, [&] {
     const double u = std::min(std::max(x, -kBorneExpSup), -kBorneExpInf);
-    const double e = MoinsLnBeta(a, b) - b * x - (a + b) * Log(1.0 + vb::Exp(-u));
+    // Far below 0, ln(1 + e^-x) is -x to the last digit: a·x is the exponent's
+    // whole x term there.
+    const double e = x < -kBorneExpSup ? MoinsLnBeta(a, b) + a * x
+                                       : MoinsLnBeta(a, b) - b * x - (a + b) * Log(1.0 + vb::Exp(-u));
     if (e < kBorneExpInf) return 0.0;
     if (e > kBorneExpSup) return -1.0;
     return std::exp(e);

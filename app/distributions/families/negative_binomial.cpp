@@ -159,7 +159,10 @@ double DensiteBinomialeNegativeMaximaleDecalee(double x, double p, double c, int
 double DensiteGeometrique(double x, double p, int16_t& /*never written*/) {
   if (x < 0.0) return -1.0;
   int16_t ignored = 0;
-  return SousPiege(ignored, -1, -1.0, [&] { return p * vb::Power(1.0 - p, x); });
+  // Far out, 1 - p rounded once takes x roundings into the power (1e-8 at
+  // x = 3e8 for p = 1e-7): its logarithm from p itself.
+  return SousPiege(ignored, -1, -1.0,
+                   [&] { return x > 1e6 ? p * vb::Exp(x * std::log1p(-p)) : p * vb::Power(1.0 - p, x); });
 }
 
 double DensiteBinomialeNegativeContinue(double x, double p, double r, int16_t& err) {

@@ -18,7 +18,10 @@ double RepartitionTriangulaire(double x, double c, int16_t& err) {
     if (x <= 0.0) return 0.0;
     if (x >= 1.0) return 1.0;
     if (x <= c) return vb::Divide(x * x, c);
-    return 1.0 - vb::Divide((1.0 - x) * (1.0 - x), 1.0 - c);
+    // Below 0.001 (a mode next to 0) as x(2 - x) - c over 1 - c, without the
+    // difference from 1 that leaves no digit of a value of 1e-20.
+    const double t = vb::Divide((1.0 - x) * (1.0 - x), 1.0 - c);
+    return t > 0.999 ? vb::Divide(std::fma(x, 2.0 - x, -c), 1.0 - c) : 1.0 - t;
   });
 }
 
@@ -77,7 +80,11 @@ std::span<const Famille> FamillesTriangulaire() {
                const double x = c.z, m = c.P5;
                if (x <= 0.0) return 1.0;
                if (x >= 1.0) return 0.0;
-               if (x <= m) return 1.0 - vb::Divide(x * x, m);
+               if (x <= m) {
+                 // c - x² rounded once, where 1 - x²/c would cancel (a mode next to 1).
+                 const double t = vb::Divide(x * x, m);
+                 return t > 0.999 ? vb::Divide(std::fma(-x, x, m), m) : 1.0 - t;
+               }
                return vb::Divide((1.0 - x) * (1.0 - x), 1.0 - m);
              });
            },
@@ -87,7 +94,15 @@ std::span<const Famille> FamillesTriangulaire() {
            },
        .quantile =
            [](double p, double pc, double, double, double c, double& q, int16_t&) {
-             q = p == c ? c : (p > c ? 1 - vb::Sqr((1 - c) * pc) : vb::Sqr(p * c));
+             if (p <= c) {
+               q = p == c ? c : vb::Sqr(p * c);
+               return true;
+             }
+             // Above the mode 1 - s, s = √((1 - c)(1 - p)); near the lower end
+             // (c ≈ 0, p small) as (c + p(1 - c))/(1 + s), without the
+             // difference that cancels its digits.
+             const double s = vb::Sqr((1 - c) * pc);
+             q = s > 0.999 ? (c + p * (1 - c)) / (1 + s) : 1 - s;
              return true;
            },
        .borneInf = BorneInfUnite,
