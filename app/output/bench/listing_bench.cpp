@@ -1,7 +1,8 @@
 // The output window opening an engine listing offscreen, timed until it
-// answers the user: listings of 1,000, 2,000 and 4,000 pages (about 1.2, 2.4 and
-// 4.9 MB) with the banner, a header, a title and an inference per page. The
-// time should grow as the listing does.
+// answers the user with its text laid out whole: listings of 1,000, 2,000,
+// 4,000 and 8,000 pages (about 1.2, 2.4, 4.9 and 9.8 MB) with the banner, a
+// header, a title and an inference per page. The time should grow as the
+// listing does.
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -85,6 +86,6 @@ void ListingOpening(benchmark::State& state) {
   w.SortiesEnregistrees = true;
   w.Unload();
 }
-BENCHMARK(ListingOpening)->Arg(1000)->Arg(2000)->Arg(4000)->Iterations(2)->Unit(benchmark::kSecond);
+BENCHMARK(ListingOpening)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Iterations(2)->Unit(benchmark::kSecond);
 
 }  // namespace
