@@ -1,7 +1,8 @@
 // For the benchmarks of windows: processes the pending events until the event
-// loop answers a posted call within 50 ms three times in a row, so that a
-// window that goes on laying its text out after it showed is timed until the
-// user can work in it; gives up after limit seconds.
+// loop answers a posted call within 50 ms three times in a row, then finishes
+// the layout of every rich text and waits again, so that a window that goes
+// on laying its text out after it showed is timed with all that work; gives
+// up after limit seconds.
 #pragma once
 
 #include <QApplication>
