@@ -141,11 +141,14 @@ std::string CheminFichierTirage(const std::string& name) {
   return vb::WorkingFile("!Tirage-" + name + ".tmp");
 }
 
-StatutLoi TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const std::string& Transfo,
-                          double ValTransPuissance, const ComposantesLoi& Composantes, double TransPosition,
-                          double TransEchelle, int16_t lowerOn, int16_t upperOn, double D, double E, int32_t& N,
-                          int16_t C, const std::string& name, double Minabscisse, double Maxabscisse, double& mean,
-                          double& sd, int16_t& arret, std::string& listing) {
+StatutLoi TireEchantillon(std::vector<double>& counts, const LoiDonnee& loi, int16_t lowerOn, int16_t upperOn,
+                          int32_t& N, int16_t C, const std::string& name, double Minabscisse, double Maxabscisse,
+                          double& mean, double& sd, int16_t& arret, std::string& listing) {
+  const std::string& Tdis = loi.Tdis;
+  const std::string& Transfo = loi.Transfo;
+  const double ValTransPuissance = loi.ValTransPuissance, D = loi.D, E = loi.E;
+  const double TransPosition = loi.TransPosition, TransEchelle = loi.TransEchelle;
+  const ComposantesLoi& Composantes = loi.Composantes;
   const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
   auto fermeFenetre = [] {
     if (suiviCourant) suiviCourant->Ferme();

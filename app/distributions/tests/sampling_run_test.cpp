@@ -45,8 +45,10 @@ struct Resultat {
 Resultat Lance(const Description& x, int32_t N, const std::string& name = "", int16_t C = 100) {
   Resultat r;
   r.N = N;
-  r.err = TireEchantillon(r.counts, x.code, x.transfo, x.r, {x.poids, x.p1, x.p2, x.p3, x.p4, x.p5, x.p6, x.p7}, x.c,
-                          x.d, x.basEnForce, x.hautEnForce, x.D, x.E, r.N, C, name, x.mini, x.maxi, r.mean, r.sd,
+  const int16_t CTronc = static_cast<int16_t>(x.basEnForce | x.hautEnForce);
+  const LoiDonnee loi{x.code, x.transfo, x.r, CTronc, 0, 1, x.D, x.E,
+                      {x.poids, x.p1, x.p2, x.p3, x.p4, x.p5, x.p6, x.p7}, x.c, x.d};
+  r.err = TireEchantillon(r.counts, loi, x.basEnForce, x.hautEnForce, r.N, C, name, x.mini, x.maxi, r.mean, r.sd,
                           r.status, r.listing)
               .statut;
   return r;
