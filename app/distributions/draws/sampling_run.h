@@ -38,10 +38,6 @@ int32_t GraineHorloge();
 // be repeated; 0 gives the clock back. Returns the previous setting.
 int32_t FixeGraineHorloge(int32_t seed);
 
-// A truncation bound on the scale of X taken to the scale of V through the
-// inverse of the transformation (the upper one where the inverse differs).
-double BorneSurV(const std::string& Transfo, double x, double ValTransPuissance, bool upper);
-
 // Statuses of a failed run that tell its cause, beside Echec (a cancel, N < 1,
 // a run-time error or a failed draw) and Refus (a code without a sampler).
 inline constexpr int16_t kTirageIntervalleVide = -3;          // bounds refused: nothing of the range left
