@@ -198,11 +198,8 @@ bool Sortie::ChargeFichierGrille(const std::string& Fout, int16_t Mode) {
         // reads there: dark text on pure blue is about 2:1.
         ctx.encreCadre = tk::ReadableOn(CadreGrille.ForeColor(), kBleuGrille);
         ctx.TestSignification = [this](double d, double e, double F, double q, double nu, int16_t variables) {
-          const int16_t mode = 1, kind = 9, trace = 0, type = 0, decimales = 4;
-          const double zero = 0;
-          return AfficheTestSignification(mode, kind, EtiBidon, EtiBidon, EtiBidon, EtiBidon, EtiBidon, d, e, F,
-                                          trace, type, zero, q, nu, double(variables), decimales, decimales,
-                                          decimales, decimales);
+          return AfficheTestSignification(1, 9, ControlesTest::Seul(EtiBidon), {d, e, 0, 0, q, nu, double(variables)},
+                                          F, 0, {4, 4, 4, 4});
         };
         GrilleResultats grid;
         if (Mode == 2) {

@@ -188,8 +188,8 @@ const std::vector<Ecrivain>& Ecrivains() {
          int16_t status = 0;
          std::string listing;
          // Only the file written counts here, not how the run ended.
-         (void)TireEchantillon(counts, "Uni", "", 1, {un, zero, zero, zero, zero, zero, zero, un}, 0, 1, 1, 1, 0,
-                               0.3, N, 100, "P1", 0, 1, mean, sd, status, listing);
+         const LoiDonnee loi{"Uni", "", 1, 1, 0, 1, 0, 0.3, {un, zero, zero, zero, zero, zero, zero, un}, 0, 1};
+         (void)TireEchantillon(counts, loi, 1, 1, N, 100, "P1", 0, 1, mean, sd, status, listing);
        }},
   };
   return ecrivains;

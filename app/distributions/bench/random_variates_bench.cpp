@@ -50,8 +50,8 @@ void EchantillonMillion(benchmark::State& state) {
     double mean = 0, sd = 0;
     int16_t status = 0;
     std::string listing;
-    const StatutLoi run = TireEchantillon(counts, "nor", "", 1, {un, zero, zero, zero, zero, zero, zero, un}, 0, 1, 0,
-                                          0, -1e308, 1e308, N, 100, "bench", -4, 4, mean, sd, status, listing);
+    const LoiDonnee loi{"nor", "", 1, 0, 0, 1, -1e308, 1e308, {un, zero, zero, zero, zero, zero, zero, un}, 0, 1};
+    const StatutLoi run = TireEchantillon(counts, loi, 0, 0, N, 100, "bench", -4, 4, mean, sd, status, listing);
     if (run.statut != statut_loi::Succes) state.SkipWithError("the run failed");
   }
 }

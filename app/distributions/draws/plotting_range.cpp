@@ -188,10 +188,11 @@ EtendueLoi CalculeBornesEtQuartiles(const LoiEtendue& donnee, ResultatLoi moyenn
           double moyenneTirage = 0, ecartTirage = 0;
           int16_t arret = 0;
           std::string liste;
-          const StatutLoi tirage = TireEchantillon(EffectifsTirages, Tdis, Transfo, loi.paramTransfo,
-                                                   loi.composantes, loi.transPosition, loi.transEchelle, 0, 0, loi.D,
-                                                   loi.E, n, 200, kNomTirageEtendue, O, P, moyenneTirage, ecartTirage,
-                                                   arret, liste);
+          // Not truncated, whatever CTronc says.
+          const LoiDonnee tiree{Tdis, Transfo, loi.paramTransfo, loi.CTronc, loi.ProbaD, loi.ProbaDE, loi.D,
+                                loi.E, loi.composantes, loi.transPosition, loi.transEchelle};
+          const StatutLoi tirage = TireEchantillon(EffectifsTirages, tiree, 0, 0, n, 200, kNomTirageEtendue, O, P,
+                                                   moyenneTirage, ecartTirage, arret, liste);
           tirageUtilisable = arret == 0 && tirage.statut == statut_loi::Succes;
           const double pq = regles.queueTirage;
           const bool moments = meanFlag == 0 && varianceFlag == 0;

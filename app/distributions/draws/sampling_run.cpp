@@ -102,32 +102,6 @@ int32_t GraineHorloge() {
   return -(static_cast<int32_t>(std::floor(R * 32768)) + 1);
 }
 
-double BorneSurV(const std::string& t, double x, double r, bool superieure) {
-  if (t == "X=sqr(|V|)") return x * x;
-  if (t == "X=V^2") return vb::Sqr(x);
-  if (t == "X=log(|V|)") return vb::Exp(x);
-  if (t == "X=|V|^r") return vb::Power(x, vb::Divide(1, r));
-  if (t == "X=1/V") return x == 0 ? 1e100 : 1 / x;
-  if (t == "X=exp(V)") return vb::Log(x);
-  if (t == "X=arcsinus(V) [-1<=V<=1]") return std::sin(x);
-  if (t == "X=arcsin(sqr(|V|)) [-1<=V<=1]") return std::sin(x) * std::sin(x);
-  if (t == "X=|V|/(1+|V|)") return superieure && x == 1 ? 1e100 : vb::Divide(x, 1 - x);
-  if (t == "X=|V|/(1-|V|) [-1<=V<=1]") return vb::Divide(x, x + 1);
-  if (t == "X=1-V") return 1 - x;
-  if (t == "X=V-1") return x + 1;
-  if (t == "X=(V-1)/(V+1)") return vb::Divide(x + 1, 1 - x);
-  if (t == "X=2(V-1)/(V+1)") return vb::Divide(x + 2, 2 - x);
-  if (t == "X=1/(1+V)") return x == 0 ? kBorneInfinie : vb::Divide(1 - x, x * r);
-  if (t == "X=exp(V)/(1+exp(V))") return x > 0 && x < 1 ? vb::Log(x / (1 - x)) : kBorneInfinie;
-  if (t == "X=log[(1-sqr(1-V))/(1+sqr(1-V))] [-1<=V<=1]") {
-    if (x > 0) return 0;
-    if (x < kBorneExpInf) return kBorneExpInf;
-    const double q = (1 - std::exp(x)) / (1 + std::exp(x));
-    return 1 - q * q;
-  }
-  return x;  // "X=|V|" and the forms without an inverse
-}
-
 SuiviTirage* DefinitSuiviTirage(SuiviTirage* suivi) {
   SuiviTirage* precedent = suiviCourant;
   suiviCourant = suivi;
@@ -141,11 +115,14 @@ std::string CheminFichierTirage(const std::string& name) {
   return vb::WorkingFile("!Tirage-" + name + ".tmp");
 }
 
-StatutLoi TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const std::string& Transfo,
-                          double ValTransPuissance, const ComposantesLoi& Composantes, double TransPosition,
-                          double TransEchelle, int16_t lowerOn, int16_t upperOn, double D, double E, int32_t& N,
-                          int16_t C, const std::string& name, double Minabscisse, double Maxabscisse, double& mean,
-                          double& sd, int16_t& arret, std::string& listing) {
+StatutLoi TireEchantillon(std::vector<double>& counts, const LoiDonnee& loi, int16_t lowerOn, int16_t upperOn,
+                          int32_t& N, int16_t C, const std::string& name, double Minabscisse, double Maxabscisse,
+                          double& mean, double& sd, int16_t& arret, std::string& listing) {
+  const std::string& Tdis = loi.Tdis;
+  const std::string& Transfo = loi.Transfo;
+  const double ValTransPuissance = loi.ValTransPuissance, D = loi.D, E = loi.E;
+  const double TransPosition = loi.TransPosition, TransEchelle = loi.TransEchelle;
+  const ComposantesLoi& Composantes = loi.Composantes;
   const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
   auto fermeFenetre = [] {
     if (suiviCourant) suiviCourant->Ferme();
@@ -178,7 +155,6 @@ StatutLoi TireEchantillon(std::vector<double>& counts, const std::string& Tdis, 
     const bool entier = LoiEntiere(Tdis);
     int32_t acceptes = 0;
     double essais = 0, somme = 0, sommeCarres = 0;
-    bool premier = true;
     bool tirageEchoue = false;
 
     // An integer-valued law takes the values c + d·k of its draws k, with the
@@ -186,19 +162,16 @@ StatutLoi TireEchantillon(std::vector<double>& counts, const std::string& Tdis, 
     // component's own, else those of the call). Its classes count the steps
     // of |d| from c, in the order of the values: k, or -k for a negative d.
     const auto [cEntier, dEntier] = DeplacementDeLaLoiEntiere(Composantes, TransPosition, TransEchelle);
-    // Classes and the V-bounds of the continuous codes; classes of the integer codes.
+    // Classes of the continuous codes, then of the integer codes. The bounds
+    // stay on the scale of X: the draws of one value do not read them, and
+    // taking them through the inverse of the transformation could only fail a
+    // run (the logarithm of a lower bound 0 under "X=exp(V)").
     double largeur = 0, basV = 0, hautV = 0, H = 1;
-    double aV = D, bV = E;
     int16_t absolu = 0;
     if (!entier) {
       counts.assign(static_cast<size_t>(2 * C) + 1, 0.0);
       largeur = (Maxabscisse - Minabscisse) / (2 * C);
       absolu = PrendValeurAbsolue(Transfo) ? 1 : 0;
-      if (!Transfo.empty() && (lowerOn != 0 || upperOn != 0)) {
-        if (lowerOn != 0) aV = BorneSurV(Transfo, D, ValTransPuissance, false);
-        if (upperOn != 0) bV = BorneSurV(Transfo, E, ValTransPuissance, true);
-        if (bV < aV) std::swap(aV, bV);
-      }
     } else {
       basV = (Minabscisse - cEntier) / std::fabs(dEntier);
       hautV = (Maxabscisse - cEntier) / std::fabs(dEntier);
@@ -211,11 +184,9 @@ StatutLoi TireEchantillon(std::vector<double>& counts, const std::string& Tdis, 
 
     // The run's flag keeps a failure, else the first positive flag a draw left.
     auto tireContinu = [&](size_t j) {
-      const ResultatLoi v =
-          TireValeurDistribution(premier ? -1 : 0, Tdis, Transfo, Transfo, ValTransPuissance, absolu, Param1[j],
-                                 Param2[j], Param3[j], Param4[j], NonCentre[j], Position[j], Echelle[j], lowerOn,
-                                 upperOn, aV, bV, Param1, seed);
-      premier = false;
+      const ResultatLoi v = TireValeurDistribution(Tdis, Transfo, ValTransPuissance, absolu, Param1[j], Param2[j],
+                                                   Param3[j], Param4[j], NonCentre[j], Position[j], Echelle[j], Param1,
+                                                   seed);
       err = StatutCommun(err, v.statut);
       return vb::Checked(v.valeur * TransEchelle + TransPosition);
     };

@@ -38,10 +38,6 @@ int32_t GraineHorloge();
 // be repeated; 0 gives the clock back. Returns the previous setting.
 int32_t FixeGraineHorloge(int32_t seed);
 
-// A truncation bound on the scale of X taken to the scale of V through the
-// inverse of the transformation (the upper one where the inverse differs).
-double BorneSurV(const std::string& Transfo, double x, double ValTransPuissance, bool upper);
-
 // Statuses of a failed run that tell its cause, beside Echec (a cancel, N < 1,
 // a run-time error or a failed draw) and Refus (a code without a sampler).
 inline constexpr int16_t kTirageIntervalleVide = -3;          // bounds refused: nothing of the range left
@@ -49,15 +45,16 @@ inline constexpr int16_t kTirageTropEssais = -4;              // 1000 * N tries 
 inline constexpr int16_t kTirageAucuneValeurDansBornes = -5;  // a first batch without a value within the bounds
 inline constexpr int16_t kTirageFichierImpossible = -6;       // the sample file could not be opened or written
 
-// The arrays are indexed from 1 (element 0 unused); K is the upper bound of
-// Poids. N is the count wanted, after a stop the count drawn; the continuous
-// counts run 0 to 2C. arret 0 completed, 1 stopped, -1 cancelled. The status
-// is one of the causes above after a failure, a draw's own after a failed
-// draw (no statistics; the file's count is the values written), else the
-// first positive flag that a draw left, or Succes. When N <= 1000 each
-// continuous value is appended to listing as a line.
-StatutLoi TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const std::string& Transfo,
-                          double ValTransPuissance, const ComposantesLoi& Composantes, double TransPosition,
-                          double TransEchelle, int16_t lowerOn, int16_t upperOn, double D, double E, int32_t& N,
-                          int16_t C, const std::string& name, double Minabscisse, double Maxabscisse, double& mean,
-                          double& sd, int16_t& arret, std::string& listing);
+// The law's arrays are indexed from 1 (element 0 unused); K is the upper bound
+// of Poids. The run reads the law's code, transformation and power, bounds D
+// and E, components, location and scale; the sides in force come apart in
+// lowerOn and upperOn (CTronc and the probabilities are the evaluation's). N
+// is the count wanted, after a stop the count drawn; the continuous counts run
+// 0 to 2C. arret 0 completed, 1 stopped, -1 cancelled. The status is one of
+// the causes above after a failure, a draw's own after a failed draw (no
+// statistics; the file's count is the values written), else the first
+// positive flag that a draw left, or Succes. When N <= 1000 each continuous
+// value is appended to listing as a line.
+StatutLoi TireEchantillon(std::vector<double>& counts, const LoiDonnee& loi, int16_t lowerOn, int16_t upperOn,
+                          int32_t& N, int16_t C, const std::string& name, double Minabscisse, double Maxabscisse,
+                          double& mean, double& sd, int16_t& arret, std::string& listing);

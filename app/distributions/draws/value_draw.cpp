@@ -49,10 +49,8 @@ double Transforme(const std::string& f, double x, double r, double P6, double P7
 
 }  // namespace
 
-ResultatLoi TireValeurDistribution(int16_t /*firstCall*/, std::string code, const std::string& /*transfoCopy*/,
-                                   const std::string& Transfo, double r, int16_t absolute, double P1, double P2,
-                                   double P3, double P4, double P5, double P6, double P7, int16_t /*lowerOn*/,
-                                   int16_t /*upperOn*/, double /*lower*/, double /*upper*/,
+ResultatLoi TireValeurDistribution(std::string code, const std::string& Transfo, double r, int16_t absolute, double P1,
+                                   double P2, double P3, double P4, double P5, double P6, double P7,
                                    const std::vector<double>& param1, int32_t& seed) {
   double P[8] = {0, P1, P2, P3, P4, P5, P6, P7};
   try {

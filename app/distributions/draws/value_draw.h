@@ -12,11 +12,9 @@
 // that the law's draw left (the deviates and the distribution functions that
 // some rows call write it). A refusal (Refus) gives 0; a failed draw (Echec)
 // the value its row left, untransformed: 0 after a run-time error, -1 after
-// an acceptance loop gave up. The run rejects values outside the bounds: they
-// are taken and not used (the beta variables are drawn on [0, 1] whatever the
-// truncation).
-ResultatLoi TireValeurDistribution(int16_t firstCall, std::string code, const std::string& transfoCopy,
-                                   const std::string& Transfo, double ValTransPuissance, int16_t absolute, double P1,
-                                   double P2, double P3, double P4, double P5, double P6, double P7, int16_t lowerOn,
-                                   int16_t upperOn, double lower, double upper, const std::vector<double>& param1,
-                                   int32_t& seed);
+// an acceptance loop gave up. The truncation is the run's alone: it rejects
+// the values outside the bounds, and every family, the beta-type ones among
+// them, draws over its whole support.
+ResultatLoi TireValeurDistribution(std::string code, const std::string& Transfo, double ValTransPuissance,
+                                   int16_t absolute, double P1, double P2, double P3, double P4, double P5, double P6,
+                                   double P7, const std::vector<double>& param1, int32_t& seed);

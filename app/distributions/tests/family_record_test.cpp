@@ -59,9 +59,7 @@ struct Composante {
   int16_t Tirage() const {
     int32_t seed = 12345;
     if (LoiEntiere(code)) return TireDiscretParCode(code, P[0], P[1], P[2], P[3], P[4], P[5], P[6], seed).statut;
-    return TireValeurDistribution(1, code, "", "", 1, 0, P[0], P[1], P[2], P[3], P[4], P[5], P[6], 0, 0, 0, 0, {0},
-                                  seed)
-        .statut;
+    return TireValeurDistribution(code, "", 1, 0, P[0], P[1], P[2], P[3], P[4], P[5], P[6], {0}, seed).statut;
   }
 };
 

@@ -105,8 +105,8 @@ inline Valeur Tirage(const std::string& code, const Parametres& p, int32_t& seed
     return {p[5] + p[6] * k.valeur, k.statut == statut_loi::Succes, k.statut == statut_loi::Refus};
   }
   static const std::vector<double> kAucuneDonnee{0, 0};
-  const ResultatLoi v = TireValeurDistribution(0, code, "", "", 1, 0, p[0], p[1], p[2], p[3], p[4], p[5], p[6], 0, 0,
-                                               -1e308, 1e308, kAucuneDonnee, seed);
+  const ResultatLoi v =
+      TireValeurDistribution(code, "", 1, 0, p[0], p[1], p[2], p[3], p[4], p[5], p[6], kAucuneDonnee, seed);
   return {v.valeur, v.statut == statut_loi::Succes, v.statut == statut_loi::Refus};
 }
 

@@ -45,8 +45,10 @@ struct Resultat {
 Resultat Lance(const Description& x, int32_t N, const std::string& name = "", int16_t C = 100) {
   Resultat r;
   r.N = N;
-  r.err = TireEchantillon(r.counts, x.code, x.transfo, x.r, {x.poids, x.p1, x.p2, x.p3, x.p4, x.p5, x.p6, x.p7}, x.c,
-                          x.d, x.basEnForce, x.hautEnForce, x.D, x.E, r.N, C, name, x.mini, x.maxi, r.mean, r.sd,
+  const int16_t CTronc = static_cast<int16_t>(x.basEnForce | x.hautEnForce);
+  const LoiDonnee loi{x.code, x.transfo, x.r, CTronc, 0, 1, x.D, x.E,
+                      {x.poids, x.p1, x.p2, x.p3, x.p4, x.p5, x.p6, x.p7}, x.c, x.d};
+  r.err = TireEchantillon(r.counts, loi, x.basEnForce, x.hautEnForce, r.N, C, name, x.mini, x.maxi, r.mean, r.sd,
                           r.status, r.listing)
               .statut;
   return r;
@@ -218,26 +220,34 @@ TEST_F(SamplingRun, MixtureWeightsChooseTheComponents) {
   EXPECT_NEAR(premier / 100000, 0.3, 4 * std::sqrt(0.3 * 0.7 / 100000));
 }
 
-TEST_F(SamplingRun, BoundsOnTheScaleOfV) {
+// Bounds in force where the inverse of the transformation has no value (the
+// log of 0, the root of -1) truncate on the scale of X as any others. The
+// truncated means and deviations are closed forms, evaluated with mpmath:
+// exp(1/2)·Φ(ln 5 − 1)/Φ(ln 5) and e²·Φ(ln 5 − 2)/Φ(ln 5) − m² for the
+// lognormal below 5; 1 − 4φ(2)/(2Φ(2) − 1) and the fourth moment
+// (3P − 28φ(2))/P, P = 2Φ(2) − 1, for the chi-square of 1 df below 4.
+TEST_F(SamplingRun, BoundsWithoutAnInverseTruncateOnTheScaleOfX) {
   struct Cas {
     const char* transfo;
-    double x;
-    bool haut;
-    double v;
+    double D, E, moyenne, ecart;
   };
   const Cas cas[] = {
-      {"X=V-1", 1, false, 2},
-      {"X=V-1", 3, true, 4},
-      {"X=arcsin(sqr(|V|)) [-1<=V<=1]", 0.5, true, std::sin(0.5) * std::sin(0.5)},
-      {"X=1/V", 0, false, 1e100},
-      {"X=|V|/(1+|V|)", 1, true, 1e100},
-      {"X=1/(1+V)", 0, true, 1e308},
-      {"X=exp(V)/(1+exp(V))", 1, true, 1e308},
-      {"X=log[(1-sqr(1-V))/(1+sqr(1-V))] [-1<=V<=1]", 1, true, 0},
-      {"X=log[(1-sqr(1-V))/(1+sqr(1-V))] [-1<=V<=1]", -800, false, -744.440071921381},
-      {"X=double(V) (V>ZERO)", 2.5, true, 2.5},
+      {"X=exp(V)", 0, 5, 1.27000034160503858, 1.05121630104567799},
+      {"X=V^2", -1, 4, 0.773741303549923247, 0.904164542564199573},
   };
-  for (const Cas& c : cas) EXPECT_DOUBLE_EQ(BorneSurV(c.transfo, c.x, 2, c.haut), c.v) << c.transfo;
+  for (const Cas& c : cas) {
+    Description loi{"nor", c.transfo};
+    loi.basEnForce = loi.hautEnForce = 1;
+    loi.D = c.D;
+    loi.E = c.E;
+    loi.maxi = c.E;
+    const int32_t N = 20000;
+    const Resultat r = Lance(loi, N);
+    EXPECT_EQ(r.err, statut_loi::Succes) << c.transfo;
+    EXPECT_EQ(r.N, N) << c.transfo;
+    EXPECT_NEAR(r.mean, c.moyenne, 4 * c.ecart / std::sqrt(N)) << c.transfo;
+    EXPECT_NEAR(r.sd, c.ecart, 0.05 * c.ecart) << c.transfo;
+  }
 }
 
 TEST_F(SamplingRun, ListingOfSmallSamples) {

@@ -36,8 +36,8 @@ const std::vector<double> kAucuneDonnee{0, 0};
 double Tire(const std::string& code, const Params& q, int32_t& seed, int16_t& err, const std::string& transfo = "",
             double r = 1, int16_t absolu = 0, const std::vector<double>& param1 = kAucuneDonnee) {
   // The run's flag: a failure kept, else the first positive flag.
-  const ResultatLoi v = TireValeurDistribution(0, code, transfo, transfo, r, absolu, q.p[1], q.p[2], q.p[3], q.p[4],
-                                               q.p[5], q.p[6], q.p[7], 0, 0, -1e308, 1e308, param1, seed);
+  const ResultatLoi v = TireValeurDistribution(code, transfo, r, absolu, q.p[1], q.p[2], q.p[3], q.p[4], q.p[5], q.p[6],
+                                               q.p[7], param1, seed);
   err = StatutCommun(err, v.statut);
   return v.valeur;
 }
@@ -186,12 +186,10 @@ TEST_F(ValueDraw, RefusalsLeaveZeroAndNoLocation) {
 // 0 for any U below 0.9929, with the flag 2; the location still applies.
 TEST_F(ValueDraw, TheDrawsFlagComesWithItsValue) {
   int32_t seed = Flux(-3);
-  const ResultatLoi v = TireValeurDistribution(0, "Gamma", "", "", 1, 0, 0, 1e-5, 0, 0, 0, 4, 1, 0, 0, -1e308, 1e308,
-                                               kAucuneDonnee, seed);
+  const ResultatLoi v = TireValeurDistribution("Gamma", "", 1, 0, 0, 1e-5, 0, 0, 0, 4, 1, kAucuneDonnee, seed);
   EXPECT_EQ(v.statut, 2);
   EXPECT_EQ(v.valeur, 4);
-  const ResultatLoi n = TireValeurDistribution(0, "nor", "", "", 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, -1e308, 1e308,
-                                               kAucuneDonnee, seed);
+  const ResultatLoi n = TireValeurDistribution("nor", "", 1, 0, 0, 0, 0, 0, 0, 0, 1, kAucuneDonnee, seed);
   EXPECT_EQ(n.statut, statut_loi::Succes);
 }
 

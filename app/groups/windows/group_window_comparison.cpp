@@ -56,10 +56,8 @@ bool kgroupes::CalculeComparaison(int16_t ForceGlobale, ResultatComparaison& res
   CadreResultats.SetVisible(true);
   double F = r.F;
   const double v = r.v;
-  const int16_t neuf = 9, zero = 0;
-  const double rien = 0, un = 1;
-  AfficheTestSignification(neuf, neuf, Test1, Test1, Test1, Test1, Test1, r.d, r.e, F, zero, zero, rien, v, r.q2, un,
-                           r.D, r.D, r.D, r.D);
+  AfficheTestSignification(9, 9, ControlesTest::Seul(Test1), {r.d, r.e, 0, 0, v, r.q2, 1}, F, 0,
+                           {r.D, r.D, r.D, r.D});
   // The test routine ends the F form by writing the significance mark into
   // its mark label, which is Test1 here too: the caption keeps the test.
   if (r.v > 1 && Test1.Caption() != CalculImpossible) Test1.SetCaption(Test1.Tag());

@@ -31,10 +31,7 @@ namespace {
 // where the routine's mark, written into the same label, would replace it.
 void TestUsuel(tk::Label& test, double d, double e, double dl1, double dl2, int16_t D) {
   double F = std::pow(vb::Divide(d, e), 2);
-  const int16_t neuf = 9, zero = 0;
-  const double rien = 0, un = 1;
-  AfficheTestSignification(neuf, neuf, test, test, test, test, test, d, e, F, zero, zero, rien, dl1, dl2, un, D, D,
-                           zero, zero);
+  AfficheTestSignification(9, 9, ControlesTest::Seul(test), {d, e, 0, 0, dl1, dl2, 1}, F, 0, {D, D, 0, 0});
   if (dl1 > 1 && test.Caption() != CalculImpossible) test.SetCaption(test.Tag());
   test.SetVisible(true);
 }

@@ -71,21 +71,21 @@ void PIF::afficheGarantie(tk::PictureBox& C, const std::string& CX) {
 }
 
 void PIF::AfficheTest() {
-  const int16_t trace = ParametreVR > 1 ? -1 : 0, zero = 0, un = 1;
-  const double unite = 1;
+  const int16_t trace = ParametreVR > 1 ? -1 : 0;
+  const ControlesTest panneau{Etoiles, test1(0), test1(1), test1(2), CaseTest};
+  const DecimalesTest decimales{DecimalesDistribution, DecimalesDistribution, DecimalesLimites, DecimalesProbabilites};
   if (ModeDistribution == 1) {
-    AfficheTestSignification(ModeDistribution, zero, Etoiles, test1(0), test1(1), test1(2), CaseTest, EffetObserve,
-                             MelangeE[1], StatistiqueF, trace, zero, 0, MelangeP[1], MelangeQ[1], ParametreR,
-                             DecimalesDistribution, DecimalesDistribution, DecimalesLimites, DecimalesProbabilites);
+    AfficheTestSignification(ModeDistribution, 0, panneau,
+                             {EffetObserve, MelangeE[1], 0, 0, MelangeP[1], MelangeQ[1], ParametreR}, StatistiqueF,
+                             trace, decimales);
   } else if (ModeDistribution == 3 && ModeCorrelation != 0) {
     double f = 0;
-    AfficheTestSignification(8, zero, Etoiles, test1(0), test1(1), test1(2), CaseTest, MelangeA[1], unite, f, zero,
-                             ModeCorrelation, MelangeS[1], un, MelangeR[1], MelangeQ[1], DecimalesDistribution,
-                             DecimalesDistribution, DecimalesLimites, DecimalesProbabilites);
+    AfficheTestSignification(8, 0, panneau, {MelangeA[1], 1, ModeCorrelation, MelangeS[1], 1, MelangeR[1], MelangeQ[1]},
+                             f, 0, decimales);
   } else if (ModeDistribution == 3) {
-    AfficheTestSignification(ModeDistribution, zero, Etoiles, test1(0), test1(1), test1(2), CaseTest, MelangeA[1],
-                             unite, StatistiqueF, trace, zero, 0, MelangeP[1], MelangeQ[1], ParametreR,
-                             DecimalesDistribution, DecimalesDistribution, DecimalesLimites, DecimalesProbabilites);
+    AfficheTestSignification(ModeDistribution, 0, panneau,
+                             {MelangeA[1], 1, 0, 0, MelangeP[1], MelangeQ[1], ParametreR}, StatistiqueF, trace,
+                             decimales);
   }
 }
 

@@ -128,7 +128,9 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
     Message.SetCaption("");
     NouveauxTirages =
         MontreTirage != 0 && (TirageDisponible == 0 || NombreTirages != NombreDernierTirage) ? -1 : 0;
-    int16_t CTronc = static_cast<int16_t>(TronqueGauche | TronqueDroite);
+    const int16_t CTronc = static_cast<int16_t>(TronqueGauche | TronqueDroite);
+    const LoiDonnee loiTracee{Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E,
+                              Composantes, TransPosition, TransEchelle};
     Feuille.SetPicture(QImage());
 
     // The theoretical curve, from the stored curves when asked and there.
@@ -151,10 +153,8 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
     } else {
       SurfaceFeuille surface(Feuille);
       ResultatsOrdonnees resultats{.MaxOrdonnee = M, .Moyenne = Moyenne, .Variance = Variance};
-      existe = !CalculeOrdonnees({1, 0, DensRepartition,
-                                  {Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, Composantes,
-                                   TransPosition, TransEchelle},
-                                  DisMinimum, DisMaximum, 0, Minabscisse, Maxabscisse, 0},
+      existe = !CalculeOrdonnees({1, 0, DensRepartition, loiTracee, DisMinimum, DisMaximum, 0, Minabscisse,
+                                  Maxabscisse, 0},
                                  surface, resultats, courbes, CourbesStockees)
                     .Echoue();
       M = resultats.MaxOrdonnee;
@@ -206,9 +206,8 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
       int16_t etat = 0;
       try {
         // The window keeps the run's status as the state of its last sample.
-        etat = TireEchantillon(Comptes, Tdis, Transfo, ValTransPuissance, Composantes, TransPosition, TransEchelle,
-                               TronqueGauche, TronqueDroite, D, E, NombreTirages, k, NomTirage, Minabscisse,
-                               Maxabscisse, MoyenneTirage, EcartTypeTirage, arret, Liste)
+        etat = TireEchantillon(Comptes, loiTracee, TronqueGauche, TronqueDroite, NombreTirages, k, NomTirage,
+                               Minabscisse, Maxabscisse, MoyenneTirage, EcartTypeTirage, arret, Liste)
                    .statut;
       } catch (const std::exception&) {
         if (progression.Loaded()) progression.Unload();

@@ -58,9 +58,9 @@ void Dosterk::RechercheEtendue(DescriptionCourbe& d) {
       int16_t arret = 0;
       double m = 0, s = 0;
       std::string liste;
-      const StatutLoi tirage = TireEchantillon(comptes, d.code, d.transfo, d.paramTransfo, ComposantesDis(), 0,
-                                               d.facteur, 0, 0, d.Inf, d.Sup, n, 200, "P" + Tag(), d.Inf, d.Sup, m,
-                                               s, arret, liste);
+      const LoiDonnee loi{d.code, d.transfo, d.paramTransfo, 0, 0, 1, d.Inf, d.Sup, ComposantesDis(), 0, d.facteur};
+      const StatutLoi tirage =
+          TireEchantillon(comptes, loi, 0, 0, n, 200, "P" + Tag(), d.Inf, d.Sup, m, s, arret, liste);
       EtatTirage = arret;
       if (tirage.statut != statut_loi::Succes || m == 0 || s == 0) return;
       if (!d.moyenneDisponible) {

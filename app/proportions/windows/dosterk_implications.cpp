@@ -95,8 +95,8 @@ void Dosterk::EtapesImpli() {
     double& s = ecart;
     std::string liste;
     E([&] {
-      tirage = TireEchantillon(comptes, d.code, "", 0, ComposantesDis(), 0, 1, 0, 0, kInfini, 1, n, 200, "P" + Tag(),
-                               kInfini, 1, m, s, arret, liste);
+      tirage = TireEchantillon(comptes, {d.code, "", 0, 0, 0, 1, kInfini, 1, ComposantesDis(), 0, 1}, 0, 0, n, 200,
+                               "P" + Tag(), kInfini, 1, m, s, arret, liste);
     });
     EtatTirage = arret;
     if (tirage.statut != statut_loi::Succes) m = s = 0;

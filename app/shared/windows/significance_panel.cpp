@@ -72,13 +72,11 @@ constexpr double kInfini = 1E10;
 
 }  // namespace
 
-double AfficheTestSignification(const int16_t& Mode, const int16_t& Affichage, tk::Control& Etoiles,
-                                tk::Control& ZoneHypotheses, tk::Control& ZoneTest, tk::Control& ZoneEnonce,
-                                tk::Control& CaseTest, const double& Effet, const double& EcartEffet, double& F,
-                                const int16_t& AvecTrace, const int16_t& TypeTest, const double& ValeurTestee,
-                                const double& Dl1, const double& Dl2, const double& Dl3,
-                                const int16_t& DecStatistique, const int16_t& DecDl, const int16_t& DecEffet,
-                                const int16_t& DecProba) {
+double AfficheTestSignification(int16_t Mode, int16_t Affichage, const ControlesTest& controles,
+                                const DonneesTest& test, double& F, int16_t AvecTrace, const DecimalesTest& decimales) {
+  auto& [Etoiles, ZoneHypotheses, ZoneTest, ZoneEnonce, CaseTest] = controles;
+  const auto& [Effet, EcartEffet, TypeTest, ValeurTestee, Dl1, Dl2, Dl3] = test;
+  const auto& [DecStatistique, DecDl, DecEffet, DecProba] = decimales;
   try {
     std::string suffixe;
     const std::string titre = TitreTestSignification(Mode, Effet, TypeTest, suffixe);

@@ -41,7 +41,7 @@ struct Echantillon {
           nouveaux = 0, disponible = 0;
   std::vector<double> ordonnees, comptes;
   std::vector<double> poids{0, 1}, zero{0, 0}, echelle{0, 1};
-  std::string code = "nor", liste, nom;
+  std::string code = "nor", transfo, liste, nom;
   int16_t basEnForce = 0, hautEnForce = 0;
   double probaD = 0, probaDE = 1, D = -1e308, E = 1e308, moyenne = 0, variance = 0, moyenneTirage = 0,
          ecartType = 0, pas = 0, maxOrdonnee = 0;
@@ -50,7 +50,7 @@ struct Echantillon {
 
   void Trace(FenetreCourbe& f) {
     TraceTirages(genre, f, f.Courbe, 2, 2, resultatCourbe, resultatTirage, ordonnees, 0, f.Cache, f.Message,
-                 {.Tdis = code, .Transfo = "", .ValTransPuissance = 1,
+                 {.Tdis = code, .Transfo = transfo, .ValTransPuissance = 1,
                  .Composantes = {poids, zero, zero, zero, zero, zero, zero, echelle}, .TransPosition = 0,
                  .TransEchelle = 1, .TronqueGauche = basEnForce, .TronqueDroite = hautEnForce, .ProbaD = probaD,
                  .ProbaDE = probaDE, .D = D, .E = E, .DisMinimum = -1e300, .DisMaximum = 1e300, .Minabscisse = -4,
@@ -107,6 +107,24 @@ TEST_F(SamplePlot, TheCurveAndItsHistogramThenTheSameSampleAgain) {
   // The same bars; the axis of the second drawing takes the green fill that the
   // bars left on the picture (the plotter keeps the surface's fill settings), one row of it.
   EXPECT_NEAR(Compte(f.Courbe.Image(), vert), barres, 400);
+}
+
+// A lognormal truncated below at 0 is the whole law: its sample is drawn,
+// mean e^(1/2) and deviation sqrt((e - 1) e), closed forms.
+TEST_F(SamplePlot, ALowerBoundWithoutAnInverseStillDrawsTheSample) {
+  Echantillon e;
+  e.transfo = "X=exp(V)";
+  e.basEnForce = -1;
+  e.D = 0;
+  const int32_t horloge = FixeGraineHorloge(-4321);
+  e.Trace(f);
+  FixeGraineHorloge(horloge);
+  EXPECT_TRUE(tkt::Shown().empty());
+  EXPECT_EQ(e.resultatTirage, -1);
+  EXPECT_EQ(EtatDernierTirage, statut_loi::Succes);
+  const double ecart = 2.1611974158950877;
+  EXPECT_NEAR(e.moyenneTirage, 1.6487212707001282, 4 * ecart / std::sqrt(20000));
+  EXPECT_GT(Compte(f.Courbe.Image(), vert), 500);
 }
 
 TEST_F(SamplePlot, ACancelledRunDrawsNoSample) {

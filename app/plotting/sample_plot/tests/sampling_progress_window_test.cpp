@@ -25,9 +25,8 @@ Resultat Lance(int32_t N) {
   const std::vector<double> un{0, 1}, zero{0, 0};
   double mean = 0, sd = 0;
   std::string listing;
-  r.err = TireEchantillon(counts, "Uni", "", 1, {un, zero, zero, zero, zero, zero, zero, un}, 0, 1, 1, 1, 0, 0.3,
-                          r.N, 100, "", 0, 1, mean, sd, r.status, listing)
-              .statut;
+  const LoiDonnee loi{"Uni", "", 1, 1, 0, 1, 0, 0.3, {un, zero, zero, zero, zero, zero, zero, un}, 0, 1};
+  r.err = TireEchantillon(counts, loi, 1, 1, r.N, 100, "", 0, 1, mean, sd, r.status, listing).statut;
   return r;
 }
 

@@ -61,6 +61,12 @@ constexpr double kP2_20 = 0.0345716130;
 constexpr double kP1_18 = 0.0247695588;
 constexpr double kPrR = 0.9808542420;
 
+double Lance(Appel& a, const ControlesTest& controles) {
+  return AfficheTestSignification(a.Mode, a.Affichage, controles,
+                                  {a.Effet, a.EcartEffet, a.TypeTest, a.ValeurTestee, a.Dl1, a.Dl2, a.Dl3}, a.F,
+                                  a.AvecTrace, {a.DecStatistique, a.DecDl, a.DecEffet, a.DecProba});
+}
+
 class SignificancePanel : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -73,12 +79,7 @@ class SignificancePanel : public ::testing::Test {
     form.Load();
   }
   void TearDown() override { form.Unload(); }
-  double Affiche(Appel& a) {
-    return AfficheTestSignification(a.Mode, a.Affichage, form.Etoiles, form.Hypotheses, form.Test, form.Enonce,
-                                    form.CaseTest, a.Effet, a.EcartEffet, a.F, a.AvecTrace, a.TypeTest,
-                                    a.ValeurTestee, a.Dl1, a.Dl2, a.Dl3, a.DecStatistique, a.DecDl, a.DecEffet,
-                                    a.DecProba);
-  }
+  double Affiche(Appel& a) { return Lance(a, {form.Etoiles, form.Hypotheses, form.Test, form.Enonce, form.CaseTest}); }
   void English() {
     Langue = 1;
     InitialiseMotsDefaut();
@@ -242,11 +243,7 @@ TEST_F(SignificancePanel, RunTimeErrorsStopThePanel) {
   // A label has no value to say whether the panel is wanted.
   a = Appel{};
   a.Affichage = 0;
-  EXPECT_EQ(AfficheTestSignification(a.Mode, a.Affichage, form.Etoiles, form.Hypotheses, form.Test, form.Enonce,
-                                     form.Resultat, a.Effet, a.EcartEffet, a.F, a.AvecTrace, a.TypeTest,
-                                     a.ValeurTestee, a.Dl1, a.Dl2, a.Dl3, a.DecStatistique, a.DecDl, a.DecEffet,
-                                     a.DecProba),
-            -1);
+  EXPECT_EQ(Lance(a, {form.Etoiles, form.Hypotheses, form.Test, form.Enonce, form.Resultat}), -1);
 }
 
 TEST_F(SignificancePanel, TheCompactFormWithOneLabelForAllFive) {
@@ -254,9 +251,7 @@ TEST_F(SignificancePanel, TheCompactFormWithOneLabelForAllFive) {
   a.Mode = 9;
   a.Affichage = 9;
   tk::Label& seul = form.Etoiles;
-  const double p = AfficheTestSignification(a.Mode, a.Affichage, seul, seul, seul, seul, seul, a.Effet, a.EcartEffet,
-                                            a.F, a.AvecTrace, a.TypeTest, a.ValeurTestee, a.Dl1, a.Dl2, a.Dl3, a.DecStatistique,
-                                            a.DecDl, a.DecEffet, a.DecProba);
+  const double p = Lance(a, ControlesTest::Seul(seul));
   EXPECT_NEAR(p, kP1_20, 1e-7);
   EXPECT_EQ(seul.Caption(), "t=2.000   p/2=0.0296");
   EXPECT_EQ(seul.Tag(), "F=4.000   p=0.0593");
@@ -269,9 +264,7 @@ TEST_F(SignificancePanel, TheCompactFormWithOneLabelForAllFive) {
   a.ValeurTestee = 0.5;
   a.Dl2 = 9;
   a.Dl3 = 8;
-  AfficheTestSignification(a.Mode, a.Affichage, seul, seul, seul, seul, seul, a.Effet, a.EcartEffet, a.F,
-                           a.AvecTrace, a.TypeTest, a.ValeurTestee, a.Dl1, a.Dl2, a.Dl3, a.DecStatistique, a.DecDl,
-                           a.DecEffet, a.DecProba);
+  Lance(a, ControlesTest::Seul(seul));
   EXPECT_EQ(seul.Caption(), "t=-0.200   p=0.0191");
 
   // The F form: the result in the test label, the mark in its own label in every mode.
@@ -279,11 +272,7 @@ TEST_F(SignificancePanel, TheCompactFormWithOneLabelForAllFive) {
   a.Mode = 9;
   a.Affichage = 9;
   a.Dl1 = 2;
-  EXPECT_NEAR(AfficheTestSignification(a.Mode, a.Affichage, form.Etoiles, form.Hypotheses, form.Resultat,
-                                       form.Enonce, form.CaseTest, a.Effet, a.EcartEffet, a.F, a.AvecTrace,
-                                       a.TypeTest, a.ValeurTestee, a.Dl1, a.Dl2, a.Dl3, a.DecStatistique, a.DecDl,
-                                       a.DecEffet, a.DecProba),
-              kP2_20, 1e-7);
+  EXPECT_NEAR(Lance(a, {form.Etoiles, form.Hypotheses, form.Resultat, form.Enonce, form.CaseTest}), kP2_20, 1e-7);
   EXPECT_EQ(form.Resultat.Caption(), "F=4.000   p=0.0346");
   EXPECT_EQ(form.Etoiles.Caption(), "*");
   EXPECT_EQ(form.Hypotheses.Tag(), "H{0# : ¤l#=0 vs H{a# : ¤l#>0");
