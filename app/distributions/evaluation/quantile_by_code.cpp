@@ -641,6 +641,16 @@ constexpr double kQueueLogarithmique = 0.1;
       }
     }
   }
+  // A body quantile met near 0, far inside the law's spread, where F passes p
+  // at 0 itself (the median of a symmetric law whose density vanishes there):
+  // the accuracy in probability leaves x free by far more than its size, and
+  // 0 is the answer.
+  if (!queue && v != 0 && L < 0 && U > 0 && std::fabs(v) < 1e-6 * (cherchee.departPret ? cherchee.h : 1.0)) {
+    const int16_t avant = Erreur;
+    const double g0 = G(0.0);
+    if (Erreur == avant && g0 == t) v = 0;
+    else Erreur = avant;
+  }
   return v;
 }
 

@@ -532,4 +532,17 @@ TEST_F(QuantileByCode, QuantilesWithinADoubleOfAnEndOfTheSupport) {
   }
 }
 
+// The median of a symmetric law is 0, where its F is ½ exactly: the double
+// gamma power of shape 2 and power ½, whose F - ½ grows as x⁴/4 near 0,
+// answered 7e-8 in either orientation, met within the accuracy in probability.
+TEST_F(QuantileByCode, SymmetricLawsMedianIsZero) {
+  for (const double echelle : {1.0, -1.0}) {
+    int16_t err = 9;
+    const double q =
+        ValeurEtStatut(QuantileDistribution(0, "DGP", 0, 0, 0, 0.5, 0, 2, 0, 0, 0.5, 0, echelle, 1e-10), err);
+    EXPECT_EQ(q, 0) << echelle;
+    EXPECT_EQ(err, 0) << echelle;
+  }
+}
+
 }  // namespace
