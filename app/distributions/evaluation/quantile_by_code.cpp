@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <memory>
 
 #include "app/distributions/evaluation/closed_form_quantiles.h"
@@ -72,6 +73,18 @@ bool ComposantesAdmises(const Famille* famille, const ComposantesLoi& Composante
       return false;
   }
   return true;
+}
+
+// The double halfway between a and b (a < b) in the order of the doubles:
+// a bracket between two doubles closes in at most 64 halvings.
+double MilieuDoubles(double a, double b) {
+  auto rang = [](double x) {
+    const int64_t i = std::bit_cast<int64_t>(x);
+    return i < 0 ? -(i & INT64_MAX) : i;
+  };
+  const int64_t ra = rang(a), rb = rang(b);
+  const int64_t m = (ra >> 1) + (rb >> 1) + (ra & rb & 1);
+  return m < 0 ? std::bit_cast<double>((-m) | INT64_MIN) : std::bit_cast<double>(m);
 }
 
 // A closed-form quantile q of the standard form, carried to the component.
@@ -491,6 +504,46 @@ constexpr double kQueueLogarithmique = 0.1;
       }
     }
   }
+  // A quantile within a double of a finite end of the support is that end
+  // (the mass of a gamma of shape 0.01 within a double of its end at 1.5, a
+  // beta of ½, ½ at 1e-30 near its end at -0.5): F rises there too steeply for
+  // the bracket to meet p. The side of the bracket where F is still at its
+  // value beyond the end (0 below the support, 1 above it) is narrowed to its
+  // neighbour, halving in the order of the doubles, while the other side
+  // passes p; false when a point between lands short of p. An integer law's
+  // steps are its atoms, not ends of a continuous support: left as they are.
+  const bool continue_ = !(cherchee.enregistrement && cherchee.enregistrement->entiere);
+  auto VersBorne = [&](double& fin) {
+    if (!continue_) return false;
+    const bool basse = !Linf && GLo == GL && audessus(GHi);
+    const bool haute = !basse && !Uinf && GHi == GU && !audessus(GLo) && GLo != t;
+    if (!basse && !haute) return false;
+    double a = xLo, b = xHi, ga = GLo, gb = GHi;
+    for (;;) {
+      const double m = MilieuDoubles(a, b);
+      if (m == a || m == b) break;
+      const double g = Gsur(m);
+      const bool dehors = g == (basse ? GL : GU);  // still beyond the end
+      const bool passe = basse ? audessus(g) : !audessus(g) && g != t;
+      if (!dehors && !passe) return false;
+      if (dehors == basse) {
+        a = m;
+        ga = g;
+      } else {
+        b = m;
+        gb = g;
+      }
+    }
+    // All the mass between two doubles is a point, not the end of a support.
+    if (ga == GL && gb == GU) return false;
+    fin = basse ? a : b;
+    // The law's own map of x rounds the last doubles before a bound onto it
+    // (1.5 - 2·v is -0.5 for the double below 1): the bound itself.
+    const double borne = basse ? L : U;
+    if (std::fabs(fin - borne) <= 4 * std::numeric_limits<double>::epsilon() * std::max(1.0, std::fabs(fin)))
+      fin = borne;
+    return true;
+  };
   if (!resolu) {
     auto garde = [&](double xn) {
       Gx = Gsur(xn);
@@ -565,10 +618,38 @@ constexpr double kQueueLogarithmique = 0.1;
         }
         admis = std::fabs(t - Gx) <= 1e-6 * t || std::fabs(GHi - GLo) >= t;
       }
-      if (!((serre() || std::fabs(xHi - xLo) < 1e-14) && admis)) throw EchecQuantile{};
-      v = x;
-      if (eps > 1e-7) Erreur = statut_loi::Approche;
+      if ((serre() || std::fabs(xHi - xLo) < 1e-14) && admis) {
+        v = x;
+        // A tail met by the side of the bracket where F is still 0 (or 1)
+        // lies at the end of the support, which that side may miss by a few
+        // doubles (a beta placed at 1.5, whose lower bound says 1).
+        const int16_t avant = Erreur;
+        if (queue && ((x == xLo && GLo == GL) || (x == xHi && GHi == GU))) {
+          try {
+            if (!VersBorne(v)) {
+              v = x;
+              Erreur = avant;
+            }
+          } catch (const EchecQuantile&) {
+            v = x;
+            Erreur = avant;
+          }
+        }
+        if (eps > 1e-7) Erreur = statut_loi::Approche;
+      } else if (!VersBorne(v)) {
+        throw EchecQuantile{};
+      }
     }
+  }
+  // A body quantile met near 0, far inside the law's spread, where F passes p
+  // at 0 itself (the median of a symmetric law whose density vanishes there):
+  // the accuracy in probability leaves x free by far more than its size, and
+  // 0 is the answer.
+  if (!queue && v != 0 && L < 0 && U > 0 && std::fabs(v) < 1e-6 * (cherchee.departPret ? cherchee.h : 1.0)) {
+    const int16_t avant = Erreur;
+    const double g0 = G(0.0);
+    if (Erreur == avant && g0 == t) v = 0;
+    else Erreur = avant;
   }
   return v;
 }

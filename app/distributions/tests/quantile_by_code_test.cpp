@@ -495,4 +495,54 @@ TEST_F(QuantileByCode, KPrimeTailsFromTheirPowerLaw) {
   }
 }
 
+// A quantile within a double of a finite end of the support, after location
+// and scale, is that end in either tail. Values from mpmath at 60 digits: the
+// arcsine law's F(v) = (2/pi) asin(sqrt v) for the beta of 1/2, 1/2 (the
+// 1e-30 quantile lies 4.9e-60 from its end, the 1 - 1e-15 one 4.9e-30), the
+// beta of 1, 0.01 with F(v) = 1 - (1 - v)^0.01 (0.37 lies 8.6e-21 from 1),
+// and the gamma of shape 0.01 by its regularized incomplete function, whose
+// 0.63 quantile is 4.863265853813969e-21 and 0.8 quantile
+// 1.1531127259490573e-10 (not an end: 2.3e-10 from 1.5 after the scale 2).
+TEST_F(QuantileByCode, QuantilesWithinADoubleOfAnEndOfTheSupport) {
+  struct Cas {
+    const char* code;
+    double a, b, position, echelle, p, q, ecart = 0;  // an end exactly
+  };
+  const Cas cas[] = {
+      {"Bet", 0.5, 0.5, 1.5, -2, 1e-30, -0.5},
+      {"Bet", 0.5, 0.5, 0, -1, 1e-30, -1},
+      {"Bet", 0.5, 0.5, 1.5, 1, 1e-30, 1.5},
+      {"Bet", 0.5, 0.5, 1.5, 1, 0.999999999999999, 2.5},
+      {"Bet", 0.5, 0.5, 1.5, -2, 0.999999999999999, 1.5},
+      {"Bet", 1, 0.01, 0, 1, 0.37, 1},
+      {"Bet", 1, 0.01, 1.5, -2, 0.37, -0.5},
+      {"Bet", 0.01, 1, 1.5, -2, 0.63, 1.5},
+      {"Bet", 0.01, 1, 1.5, 2, 0.63, 1.5},
+      {"Gamma", 0, 0.01, 1.5, -2, 0.37, 1.5},
+      {"Gamma", 0, 0.01, 1.5, 2, 0.63, 1.5},
+      {"Gamma", 0, 0.01, 1.5, -2, 0.2, 1.5 - 2 * 1.1531127259490573e-10, 2e-14},
+      {"Gamma", 0, 0.01, 1.5, 2, 0.8, 1.5 + 2 * 1.1531127259490573e-10, 2e-14},
+  };
+  for (const Cas& c : cas) {
+    int16_t err = 9;
+    const double q = ValeurEtStatut(
+        QuantileDistribution(0, c.code, 0, 0, 0, c.p, c.a, c.b, 0, 0, 0, c.position, c.echelle, 1e-10), err);
+    EXPECT_NEAR(q, c.q, c.ecart) << c.code << " " << c.a << " " << c.b << " " << c.echelle << " " << c.p;
+    EXPECT_EQ(err, 0) << c.code << " " << c.a << " " << c.b << " " << c.echelle << " " << c.p;
+  }
+}
+
+// The median of a symmetric law is 0, where its F is ½ exactly: the double
+// gamma power of shape 2 and power ½, whose F - ½ grows as x⁴/4 near 0,
+// answered 7e-8 in either orientation, met within the accuracy in probability.
+TEST_F(QuantileByCode, SymmetricLawsMedianIsZero) {
+  for (const double echelle : {1.0, -1.0}) {
+    int16_t err = 9;
+    const double q =
+        ValeurEtStatut(QuantileDistribution(0, "DGP", 0, 0, 0, 0.5, 0, 2, 0, 0, 0.5, 0, echelle, 1e-10), err);
+    EXPECT_EQ(q, 0) << echelle;
+    EXPECT_EQ(err, 0) << echelle;
+  }
+}
+
 }  // namespace
