@@ -104,9 +104,11 @@ double QueueBetaNonCentree(double u, double w, double a, double b, double lambda
   if (a <= 0 || b <= 0 || lambda < 0) return F;
   // The library answers 0 at points a little above 0 (below about 1e-15)
   // where the lower tail can still be large for a small first shape: the
-  // upper tail is then the complement of the summed lower one, not 1.
-  if (superieure && F == 0 && err != -1 && b <= 1e6) {
-    if (const auto G = SommeInferieureBetaNonCentree(u, a, b, lambda)) {
+  // upper tail is then the complement of the summed lower one, not 1. So for
+  // its 1 next to 1 with a small second shape.
+  if ((superieure ? F == 0 : F == 1) && err != -1 && b <= 1e6) {
+    if (const auto G = superieure ? SommeInferieureBetaNonCentree(u, a, b, lambda)
+                                  : SommeQueueBetaNonCentree(u, w, a, b, lambda)) {
       err = entree;
       return 1 - *G;
     }

@@ -315,14 +315,15 @@ double QueueLambdaDeux(double x, double lnx, double P1, double P2, double P5, do
   // at a fine accuracy (its rounding measure outgrows the accuracy asked), the
   // direct sums, exact everywhere, still answer.
   // F's 0 at a point above 0 is the cut below 1e-14, where a small first
-  // degree of freedom leaves the lower tail large: the upper one is its complement.
-  const bool coupure = superieure && F == 0 && !echec;
-  const bool petite = superieure ? F >= 1 - kQueueRelative || coupure : F < kQueueRelative;
+  // degree of freedom leaves the lower tail large: the upper one is its
+  // complement. So for F's 1 far out in the upper tail.
+  const bool coupure = !echec && (superieure ? F == 0 : F == 1);
+  const bool petite = superieure ? F >= 1 - kQueueRelative || coupure : F < kQueueRelative || coupure;
   if (!echec && !petite) return superieure ? 1 - F : F;
   try {
     const double b = std::min(P2, 1e10);
     if (coupure) {
-      if (const auto G = SommeInferieureLambdaDeux(lnx, P1, b, P5)) {
+      if (const auto G = superieure ? SommeInferieureLambdaDeux(lnx, P1, b, P5) : SommeQueueLambdaDeux(x, P1, b, P5)) {
         err = entree;
         return 1 - *G;
       }
@@ -401,9 +402,11 @@ double QueuePsiDeux(double x, double df1, double df2, double delta, double preci
                         });
   };
   // F's 0 at a point above 0 is the cut near 0, where a small first degree of
-  // freedom leaves the lower tail large: the upper one is its complement.
-  if (superieure && F == 0 && err != -1) {
-    if (const auto G = somme(false)) {
+  // freedom leaves the lower tail large: the upper one is its complement. So
+  // for F's 1 far out in the upper tail, which a small second degree of
+  // freedom leaves heavy.
+  if (err != -1 && (superieure ? F == 0 : F == 1)) {
+    if (const auto G = somme(!superieure)) {
       err = entree;
       return 1 - *G;
     }

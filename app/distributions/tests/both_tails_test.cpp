@@ -867,7 +867,8 @@ TEST(DeuxQueues, NoncentralMixturesInBothTails) {
 
 // Next to 0, where the series cut their lower tail to 0 (below 1e-14 or
 // 1e-15), a small first shape still leaves it large: the upper tail is its
-// complement there, not 1. Both tails from mpmath at 60 digits: the Poisson
+// complement there, not 1; and F is the complement of the upper tail where
+// it is cut to 1. Both tails from mpmath at 60 digits: the Poisson
 // or negative binomial mixtures of regularized incomplete beta and gamma
 // ratios, summed until a term is below 1e-45 of the sum.
 TEST(DeuxQueues, UpperTailNextToZeroIsTheComplementOfTheLowerOne) {
@@ -897,6 +898,10 @@ TEST(DeuxQueues, UpperTailNextToZeroIsTheComplementOfTheLowerOne) {
       {"L2", {0.5, 7.3, 0, 0, 0.1, 0, 1}, 1e-20, 7.4232926278276746e-6, 1e-12},
       {"L", {0.5, 7.3, 0, 0, 0.1, 0, -1}, -1e-10, 0.99999257670737217, 1e-12},
       {"L", {0.5, 7.3, 0, 0, 0.1, 0, 1}, 1e-10, 7.4232926278276748e-6, 1e-12},
+      // And where F is cut to 1 far out in a heavy upper tail, or next to 1.
+      {"ps2", {0.5, 7.3, 0, 0, 0.1, 0, 1}, 1000, 0.99999998036958506738, 1e-12},
+      {"psi", {3, 10, 0, 0, 1.5, 0, 1}, 25, 0.99999999998845461741, 1e-12},
+      {"Bnc", {1, 0.01, 0, 0, 5, 0, 1}, 0.9999999999999999, 0.29687634825697981073, 1e-12},
   };
   for (const Point& r : rows) {
     int16_t e = 0;
