@@ -102,6 +102,17 @@ double QueueBetaNonCentree(double u, double w, double a, double b, double lambda
   if (!(u > 4.94e-324)) return superieure ? 1 : 0;
   if (!(w > 0)) return superieure ? 0 : 1;
   if (a <= 0 || b <= 0 || lambda < 0) return F;
+  // The library answers 0 at points a little above 0 (below about 1e-15)
+  // where the lower tail can still be large for a small first shape: the
+  // upper tail is then the complement of the summed lower one, not 1. So for
+  // its 1 next to 1 with a small second shape.
+  if ((superieure ? F == 0 : F == 1) && err != -1 && b <= 1e6) {
+    if (const auto G = superieure ? SommeInferieureBetaNonCentree(u, a, b, lambda)
+                                  : SommeQueueBetaNonCentree(u, w, a, b, lambda)) {
+      err = entree;
+      return 1 - *G;
+    }
+  }
   return QueueDirecte(F, superieure, entree, err, [&]() -> std::optional<double> {
     // Beyond 1e6 the library takes the limit P(χ'²(2a, λ) <= 2b·u/w), whose
     // lower tail is relative already; the upper one is summed.

@@ -314,10 +314,20 @@ double QueueLambdaDeux(double x, double lnx, double P1, double P2, double P5, do
   // The tail asked, summed directly where it is small; where the series fails
   // at a fine accuracy (its rounding measure outgrows the accuracy asked), the
   // direct sums, exact everywhere, still answer.
-  const bool petite = superieure ? F >= 1 - kQueueRelative : F < kQueueRelative;
+  // F's 0 at a point above 0 is the cut below 1e-14, where a small first
+  // degree of freedom leaves the lower tail large: the upper one is its
+  // complement. So for F's 1 far out in the upper tail.
+  const bool coupure = !echec && (superieure ? F == 0 : F == 1);
+  const bool petite = superieure ? F >= 1 - kQueueRelative || coupure : F < kQueueRelative || coupure;
   if (!echec && !petite) return superieure ? 1 - F : F;
   try {
     const double b = std::min(P2, 1e10);
+    if (coupure) {
+      if (const auto G = superieure ? SommeInferieureLambdaDeux(lnx, P1, b, P5) : SommeQueueLambdaDeux(x, P1, b, P5)) {
+        err = entree;
+        return 1 - *G;
+      }
+    }
     if (const auto G = superieure ? SommeQueueLambdaDeux(x, P1, b, P5) : SommeInferieureLambdaDeux(lnx, P1, b, P5)) {
       err = entree;
       return *G;
@@ -369,11 +379,11 @@ double QueuePsiDeux(double x, double df1, double df2, double delta, double preci
   if (!(x > 0)) return superieure ? 1 : 0;
   if (delta < 0 || df1 <= 0 || (df1 > 1e6 && delta > 0) || df2 <= 0) return F;
   if (df1 * x == HUGE_VAL) return superieure ? 0 : 1;
-  return QueueDirecte(F, superieure, entree, err, [&]() -> std::optional<double> {
+  const auto somme = [&](bool haute) -> std::optional<double> {
     // Where F takes the noncentral chi-square for its limit, so does its
     // upper tail; its lower one is the library's, relative already.
     if (df2 > 1e9) {
-      if (!superieure) return std::nullopt;
+      if (!haute) return std::nullopt;
       return SommeQueueKhiDeuxNonCentree(df1 * x, df1, delta);
     }
     // Given the count j of the mixture, ν1Ψ²/(ν1Ψ² + ν2 + λ) is a beta (a +
@@ -381,7 +391,7 @@ double QueuePsiDeux(double x, double df1, double df2, double delta, double preci
     // W_j·I_yc(b + j, a + j). Below 1/2 at the point, the ratios' steps
     // change sign once, from rising to falling.
     const double s = df1 * x + df2 + delta, y = df1 * x / s, yc = (df2 + delta) / s, a = df1 / 2, b = df2 / 2;
-    const double point = superieure ? yc : y, p = superieure ? b : a, q = superieure ? a : b;
+    const double point = haute ? yc : y, p = haute ? b : a, q = haute ? a : b;
     const PoidsMelange w = PoidsMelange::BinomialeNegative(b, std::log(delta / (delta + df2)),
                                                            -std::log1p(delta / df2));
     return SommeMelange(w, point < 0.5 ? FormeTermes::EnCloche : FormeTermes::Bornes, kLimiteIterations,
@@ -390,7 +400,18 @@ double QueuePsiDeux(double x, double df1, double df2, double delta, double preci
                           const double I = RepartitionBeta(point, p + j, q + j, e);
                           return e != 0 || !(I >= 0) ? std::nan("") : std::log(I);
                         });
-  });
+  };
+  // F's 0 at a point above 0 is the cut near 0, where a small first degree of
+  // freedom leaves the lower tail large: the upper one is its complement. So
+  // for F's 1 far out in the upper tail, which a small second degree of
+  // freedom leaves heavy.
+  if (err != -1 && (superieure ? F == 0 : F == 1)) {
+    if (const auto G = somme(!superieure)) {
+      err = entree;
+      return 1 - *G;
+    }
+  }
+  return QueueDirecte(F, superieure, entree, err, [&] { return somme(superieure); });
 }
 
 namespace {

@@ -865,6 +865,50 @@ TEST(DeuxQueues, NoncentralMixturesInBothTails) {
   }
 }
 
+// Next to 0, where the series cut their lower tail to 0 (below 1e-14 or
+// 1e-15), a small first shape still leaves it large: the upper tail is its
+// complement there, not 1; and F is the complement of the upper tail where
+// it is cut to 1. Both tails from mpmath at 60 digits: the Poisson
+// or negative binomial mixtures of regularized incomplete beta and gamma
+// ratios, summed until a term is below 1e-45 of the sum.
+TEST(DeuxQueues, UpperTailNextToZeroIsTheComplementOfTheLowerOne) {
+  REQUIERT_BIBLIOTHEQUES();
+  const Point rows[] = {
+      {"Bnc", {0.01, 1, 0, 0, 5, 0, -1}, -1e-16, 0.94321105570414852, 1e-12},
+      {"Bnc", {0.01, 1, 0, 0, 5, 0, 1}, 1e-16, 0.056788944295851483, 1e-12},
+      {"Bnc", {0.01, 1, 0, 0, 5, 0, -1}, -1e-20, 0.9482078672466045, 1e-12},
+      {"Bnc", {0.01, 1, 0, 0, 5, 0, 1}, 1e-20, 0.0517921327533955, 1e-12},
+      {"Bnc", {0.01, 1, 0, 0, 5, 0, -1}, -1e-300, 0.9999179150013761, 1e-12},
+      {"Bnc", {0.01, 1, 0, 0, 5, 0, 1}, 1e-300, 8.2084998623898783e-5, 1e-12},
+      {"Bnc", {0.25, 3.65, 0, 0, 0.1, 0, -1}, -1e-20, 0.99998586953539481, 1e-12},
+      {"Bnc", {0.25, 3.65, 0, 0, 0.1, 0, 1}, 1e-20, 1.4130464605190435e-5, 1e-12},
+      {"Fnc", {0.5, 7.3, 0, 0, 0.1, 0, -1}, -1e-20, 0.99999277116640444, 1e-12},
+      {"Fnc", {0.5, 7.3, 0, 0, 0.1, 0, 1}, 1e-20, 7.2288335955603626e-6, 1e-12},
+      {"Fnc", {0.5, 7.3, 0, 0, 0.1, 0, -1}, -1e-30, 0.99999997714042101, 1e-12},
+      {"Fnc", {0.5, 7.3, 0, 0, 0.1, 0, 1}, 1e-30, 2.2859578988315197e-8, 1e-12},
+      {"ps2", {0.5, 7.3, 0, 0, 0.1, 0, -1}, -1e-16, 0.99992793267549279, 1e-12},
+      {"ps2", {0.5, 7.3, 0, 0, 0.1, 0, 1}, 1e-16, 7.2067324507208169e-5, 1e-12},
+      {"ps2", {0.5, 7.3, 0, 0, 0.1, 0, -1}, -1e-20, 0.99999279326754928, 1e-12},
+      {"ps2", {0.5, 7.3, 0, 0, 0.1, 0, 1}, 1e-20, 7.2067324507208169e-6, 1e-12},
+      {"psi", {0.5, 7.3, 0, 0, 0.1, 0, -1}, -1e-10, 0.99999279326754928, 1e-12},
+      {"psi", {0.5, 7.3, 0, 0, 0.1, 0, 1}, 1e-10, 7.2067324507208171e-6, 1e-12},
+      {"L2", {0.5, 7.3, 0, 0, 0.1, 0, -1}, -1e-16, 0.99992576707372172, 1e-12},
+      {"L2", {0.5, 7.3, 0, 0, 0.1, 0, 1}, 1e-16, 7.4232926278276746e-5, 1e-12},
+      {"L2", {0.5, 7.3, 0, 0, 0.1, 0, -1}, -1e-20, 0.99999257670737217, 1e-12},
+      {"L2", {0.5, 7.3, 0, 0, 0.1, 0, 1}, 1e-20, 7.4232926278276746e-6, 1e-12},
+      {"L", {0.5, 7.3, 0, 0, 0.1, 0, -1}, -1e-10, 0.99999257670737217, 1e-12},
+      {"L", {0.5, 7.3, 0, 0, 0.1, 0, 1}, 1e-10, 7.4232926278276748e-6, 1e-12},
+      // And where F is cut to 1 far out in a heavy upper tail, or next to 1.
+      {"ps2", {0.5, 7.3, 0, 0, 0.1, 0, 1}, 1000, 0.99999998036958506738, 1e-12},
+      {"psi", {3, 10, 0, 0, 1.5, 0, 1}, 25, 0.99999999998845461741, 1e-12},
+      {"Bnc", {1, 0.01, 0, 0, 5, 0, 1}, 0.9999999999999999, 0.29687634825697981073, 1e-12},
+  };
+  for (const Point& r : rows) {
+    int16_t e = 0;
+    Verifie(r, F(r, e), e, "F");
+  }
+}
+
 // The quantile above 1/2 of these laws is searched on their complement:
 // with the scale -1, F(Q(p)) = p in relative terms for the upper tails 1e-12
 // to 1e-100 (F itself is checked against independent values above).
