@@ -25,9 +25,7 @@ void EtendueEntiere(const LoiEtendue& loi, double O, double P, double mean, doub
   // A failed F has no value to step on, at either end: the search fails.
   auto F = [&](double x) {
     int32_t pas = 0;
-    const ResultatLoi f = CalculeRepartition(resolue, pas, loi.code, "", 1, loi.CTronc, loi.ProbaD, loi.ProbaDE,
-                                             loi.D, loi.E, x, 0, loi.composantes, loi.transPosition, loi.transEchelle,
-                                             precision);
+    const ResultatLoi f = CalculeRepartition(resolue, pas, loi.Loi(false), x, 0, precision);
     if (f.Echoue()) throw EchecEtendue{};
     return f.valeur;
   };
@@ -92,9 +90,7 @@ double MasseEntre(const LoiEtendue& loi, int32_t pas, double lower, double upper
   const double x[2] = {lower, upper};
   for (int i = 0; i < 2; ++i) {
     int32_t n = pas;
-    const ResultatLoi r = CalculeRepartition(resolue, n, loi.code, loi.transfo, loi.paramTransfo, loi.CTronc,
-                                             loi.ProbaD, loi.ProbaDE, loi.D, loi.E, x[i], 0, loi.composantes,
-                                             loi.transPosition, loi.transEchelle, precision);
+    const ResultatLoi r = CalculeRepartition(resolue, n, loi.Loi(), x[i], 0, precision);
     if (r.Echoue()) return std::nan("");
     F[i] = r.valeur;
   }
@@ -189,9 +185,7 @@ EtendueLoi CalculeBornesEtQuartiles(const LoiEtendue& donnee, ResultatLoi moyenn
           int16_t arret = 0;
           std::string liste;
           // Not truncated, whatever CTronc says.
-          const LoiDonnee tiree{Tdis, Transfo, loi.paramTransfo, loi.CTronc, loi.ProbaD, loi.ProbaDE, loi.D,
-                                loi.E, loi.composantes, loi.transPosition, loi.transEchelle};
-          const StatutLoi tirage = TireEchantillon(EffectifsTirages, tiree, 0, 0, n, 200, kNomTirageEtendue, O, P,
+          const StatutLoi tirage = TireEchantillon(EffectifsTirages, loi.Loi(), 0, 0, n, 200, kNomTirageEtendue, O, P,
                                                    moyenneTirage, ecartTirage, arret, liste);
           tirageUtilisable = arret == 0 && tirage.statut == statut_loi::Succes;
           const double pq = regles.queueTirage;

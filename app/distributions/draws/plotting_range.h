@@ -9,6 +9,7 @@
 
 #include "app/distributions/codes/law_result.h"
 #include "app/distributions/evaluation/law_components.h"
+#include "app/distributions/evaluation/variable_transformations.h"
 
 // The sample that the range falls back on when the quantiles fail.
 inline const std::string kNomTirageEtendue = "tempo";
@@ -26,6 +27,13 @@ struct LoiEtendue {
   int16_t CTronc = 0;
   double ProbaD = 0, ProbaDE = 0, D = 0, E = 0;
   double O = 0, P = 0;
+
+  // The law as the evaluation by code reads it: transformed as given, or not
+  // at all.
+  LoiDonnee Loi(bool transformee = true) const {
+    return {code, transformee ? transfo : kSansTransformation, transformee ? paramTransfo : 1, CTronc,
+            ProbaD, ProbaDE, D, E, composantes, transPosition, transEchelle};
+  }
 };
 
 // Succes when the range was found, else Echec, and then lower and upper carry

@@ -343,17 +343,6 @@ ResultatLoi CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const 
   return Repartition(loi, nullptr, NombrePas, Loi, x, ModeIntervalle, Precision);
 }
 
-ResultatLoi CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::string& Tdis,
-                               const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD,
-                               double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
-                               const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
-                               double Precision) {
-  return Repartition(loi, nullptr, NombrePas,
-                     {Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, Composantes, TransPosition,
-                      TransEchelle},
-                     x, ModeIntervalle, Precision);
-}
-
 ResultatLoi RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, double x, const double (&P)[7],
                                    const ComposantesLoi* tableaux, double Precision) {
   Commence(NombrePas, PasParDefaut(loi));

@@ -54,12 +54,6 @@ ResultatLoi CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, cons
 // a caller that holds the law as a record.
 ResultatLoi CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const LoiDonnee& Loi, double x,
                                int16_t ModeIntervalle, double Precision);
-// The same from the values one by one.
-ResultatLoi CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::string& Tdis,
-                               const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD,
-                               double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
-                               const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
-                               double Precision);
 
 // Whether a call of one component at position 0 and scale 1, without
 // transformation or truncation, is the plain case that RepartitionUnComposant
