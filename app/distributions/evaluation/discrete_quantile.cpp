@@ -448,7 +448,10 @@ double QuantileDeLaListe(Recherche& s, double p, const std::vector<double>& donn
       Erreur = -1;
       return 0;
     }
-    (F >= p ? haut : bas) = F >= p ? m : m + 1;
+    if (F >= p)
+      haut = m;
+    else
+      bas = m + 1;
   }
   int16_t eInf = 0, eSup = 0;
   k2 = valeurs[bas];
