@@ -351,6 +351,7 @@ constexpr double kQueueLogarithmique = 0.1;
       x = xn;
       if (atteint(Gx)) {
         v = x;
+       
         resolu = true;
       } else {
         if (audessus(Gx)) { xHi = x; GHi = Gx; }
@@ -586,6 +587,7 @@ constexpr double kQueueLogarithmique = 0.1;
     if (!resolu && !queue && !atteint(Gx) && xLo < 0 && xHi > 0) {
       if (garde(0.0)) {
         v = x;
+       
         resolu = true;
       } else {
         relatif = true;
@@ -602,24 +604,62 @@ constexpr double kQueueLogarithmique = 0.1;
       passes = 200;
       resserre();
     }
-    if (!resolu) {
-      // A closed bracket answers within 1e-6 of p; in a tail within 1e-6 of
-      // the tail, or by its nearer end on a step of F larger than the tail
-      // (a tail that only the rounding of F reaches is refused).
-      bool admis = std::fabs(t - Gx) <= 1e-6;
-      if (queue) {
-        if (std::fabs(t - GLo) < std::fabs(t - Gx)) {
-          x = xLo;
-          Gx = GLo;
-        }
-        if (std::fabs(t - GHi) < std::fabs(t - Gx)) {
-          x = xHi;
-          Gx = GHi;
-        }
-        admis = std::fabs(t - Gx) <= 1e-6 * t || std::fabs(GHi - GLo) >= t;
+    // The end of the bracket nearer p in the tail.
+    auto plusProche = [&] {
+      if (std::fabs(t - GLo) < std::fabs(t - Gx)) {
+        x = xLo;
+        Gx = GLo;
       }
+      if (std::fabs(t - GHi) < std::fabs(t - Gx)) {
+        x = xHi;
+        Gx = GHi;
+      }
+    };
+    // A closed bracket answers within 1e-6 of p; in a tail within 1e-6 of
+    // the tail, or by its nearer end on a step of F larger than the tail
+    // (a tail that only the rounding of F reaches is refused).
+    bool admis = std::fabs(t - Gx) <= 1e-6;
+    if (!resolu && queue) {
+      plusProche();
+      admis = std::fabs(t - Gx) <= 1e-6 * t;
+      // Elsewhere in a tail the doubles may be too sparse for its digits:
+      // next to a finite end other than 0 (a difference of betas at 1e-100
+      // lies 50 doubles above -1) or where one double moves F by more than
+      // that (a continuous hypergeometric at 1 - 1e-16, 5e-11 below its end
+      // at 10), a bracket 1e-14 wide still spans dozens of doubles. It closes
+      // to two neighbouring doubles, between whose tails p lies, and the
+      // nearer is the answer, in the logarithm of the tail where both tails
+      // are above 0 (a tail like a power of the distance from the end, 10·d⁴
+      // at 1e-62, has its nearer double there). A failing point leaves the
+      // bracket as it is.
+      if (!admis && continue_) {
+        const int16_t avant = Erreur;
+        try {
+          for (double m = MilieuDoubles(xLo, xHi); m != xLo && m != xHi; m = MilieuDoubles(xLo, xHi))
+            if (garde(m)) {
+              v = x;
+              resolu = true;
+              break;
+            }
+        } catch (const EchecQuantile&) {
+          Erreur = avant;
+        }
+        if (!resolu) {
+          plusProche();
+          if (GLo > 0 && GHi > 0 && MilieuDoubles(xLo, xHi) == xLo) {
+            const bool bas = std::fabs(std::log(t / GLo)) <= std::fabs(std::log(t / GHi));
+            x = bas ? xLo : xHi;
+            Gx = bas ? GLo : GHi;
+          }
+        }
+      }
+      const double m = MilieuDoubles(xLo, xHi);
+      admis = admis || std::fabs(GHi - GLo) >= t || (continue_ && (m == xLo || m == xHi));
+    }
+    if (!resolu) {
       if ((serre() || std::fabs(xHi - xLo) < 1e-14) && admis) {
         v = x;
+       
         // A tail met by the side of the bracket where F is still 0 (or 1)
         // lies at the end of the support, which that side may miss by a few
         // doubles (a beta placed at 1.5, whose lower bound says 1).
