@@ -332,6 +332,8 @@ constexpr double kQueueLogarithmique = 0.1;
   const double GL = superieure ? 1.0 : 0.0, GU = 1 - GL;
 
   double v = 0;
+  // The tail at an answer accepted within eps of p, for its digits below.
+  double gv = std::numeric_limits<double>::quiet_NaN();
   double xLo = L, GLo = GL, xHi = U, GHi = GU, x = 0, Gx = 0;
   bool resolu = false, affine = false;
   const DepartNewton newton(FamilleEvaluee(cherchee.enregistrement), tPasse, mode, Composantes);
@@ -351,7 +353,7 @@ constexpr double kQueueLogarithmique = 0.1;
       x = xn;
       if (atteint(Gx)) {
         v = x;
-       
+        gv = Gx;
         resolu = true;
       } else {
         if (audessus(Gx)) { xHi = x; GHi = Gx; }
@@ -445,6 +447,7 @@ constexpr double kQueueLogarithmique = 0.1;
     };
     if (atteint(G0)) {
       v = x0;
+      gv = G0;
       resolu = true;
     } else if (audessus(G0)) {
       xHi = x0;
@@ -473,7 +476,7 @@ constexpr double kQueueLogarithmique = 0.1;
             affine = true;
             break;
           }
-          if (atteint(Gx)) { v = x; resolu = true; break; }
+          if (atteint(Gx)) { v = x; gv = Gx; resolu = true; break; }
           if (!audessus(Gx)) { xLo = x; GLo = Gx; affine = true; break; }
         }
       }
@@ -484,6 +487,7 @@ constexpr double kQueueLogarithmique = 0.1;
       GHi = U >= 1e300 ? GU : Gsur(U);
       if (atteint(GHi)) {
         v = U;
+        gv = GHi;
         resolu = true;
       } else if ((GHi == t || audessus(GHi)) && !Uinf) {
         affine = true;
@@ -498,7 +502,7 @@ constexpr double kQueueLogarithmique = 0.1;
             if (k >= kEtages && suivant >= 1e300) throw EchecQuantile{};
             x = suivant;
             Gx = Gsur(x);
-            if (atteint(Gx)) { v = x; resolu = true; break; }
+            if (atteint(Gx)) { v = x; gv = Gx; resolu = true; break; }
             if (Gx == t || audessus(Gx)) { xHi = x; GHi = Gx; affine = true; break; }
           }
         }
@@ -574,8 +578,8 @@ constexpr double kQueueLogarithmique = 0.1;
     int passes = 50;
     auto resserre = [&] {
       for (int it = 0; it < passes && !resolu; ++it) {
-        if (garde(xLo + (xHi - xLo) * vb::Divide(t - GLo, GHi - GLo))) { v = x; resolu = true; break; }
-        if (garde(milieu())) { v = x; resolu = true; break; }
+        if (garde(xLo + (xHi - xLo) * vb::Divide(t - GLo, GHi - GLo))) { v = x; gv = Gx; resolu = true; break; }
+        if (garde(milieu())) { v = x; gv = Gx; resolu = true; break; }
         if (serre()) break;
       }
     };
@@ -587,7 +591,7 @@ constexpr double kQueueLogarithmique = 0.1;
     if (!resolu && !queue && !atteint(Gx) && xLo < 0 && xHi > 0) {
       if (garde(0.0)) {
         v = x;
-       
+        gv = Gx;
         resolu = true;
       } else {
         relatif = true;
@@ -659,7 +663,7 @@ constexpr double kQueueLogarithmique = 0.1;
     if (!resolu) {
       if ((serre() || std::fabs(xHi - xLo) < 1e-14) && admis) {
         v = x;
-       
+        gv = Gx;
         // A tail met by the side of the bracket where F is still 0 (or 1)
         // lies at the end of the support, which that side may miss by a few
         // doubles (a beta placed at 1.5, whose lower bound says 1).
@@ -679,6 +683,56 @@ constexpr double kQueueLogarithmique = 0.1;
       } else if (!VersBorne(v)) {
         throw EchecQuantile{};
       }
+    }
+  }
+  // In the body an answer within eps of p is free by eps over the density,
+  // far more than its digits where the density is small for the answer's
+  // size (near 0, or the double power-gamma's median, where it vanishes): it
+  // stands when the point 100·eps of its size nearer the quantile passes p.
+  // Otherwise the quantile lies beyond that point: the step from the answer
+  // grows fourfold until F passes p, and the bracket so made closes by
+  // secant and halving steps to eps of the answer's size. A failing point
+  // leaves the answer as it was.
+  if (!queue && continue_ && !std::isnan(gv) && gv != t && v != 0 && std::isfinite(v)) {
+    const int16_t avant = Erreur;
+    const bool dessus = audessus(gv);
+    const double taille = std::fabs(v), haut = std::max(L, U);
+    auto pres = [&](double d) { return std::clamp(dessus ? v - d : v + d, L, haut); };
+    try {
+      double a = pres(100 * eps * taille);
+      double ga = a == v ? t : Gsur(a);
+      if (ga == t || audessus(ga) != dessus) {
+        Erreur = avant;
+      } else {
+        double b = a, gb = ga;
+        for (double d = 400 * eps * taille;; d *= 4) {
+          if (b == L || b == haut || d > taille) throw EchecQuantile{};
+          b = pres(d);
+          gb = Gsur(b);
+          if (gb == t || audessus(gb) != dessus) break;
+          a = b;
+          ga = gb;
+        }
+        for (int it = 0; it < 100 && gb != t && std::fabs(b - a) > eps * taille; ++it) {
+          double m = it % 2 == 0 ? a + (b - a) * ((t - ga) / (gb - ga)) : a + (b - a) / 2;
+          if (!(m > std::min(a, b) && m < std::max(a, b))) m = a + (b - a) / 2;
+          if (m == a || m == b) break;
+          const double gm = Gsur(m);
+          if (gm == t || audessus(gm) != dessus) {
+            b = m;
+            gb = gm;
+          } else {
+            a = m;
+            ga = gm;
+          }
+        }
+        const double x1 = std::fabs(t - gb) <= std::fabs(t - ga) ? b : a;
+        const double g1 = x1 == b ? gb : ga;
+        if (std::fabs(t - g1) <= std::fabs(t - gv)) v = x1;
+        else Erreur = avant;
+      }
+    } catch (const EchecQuantile&) {
+      Erreur = avant;
     }
   }
   // A body quantile met near 0, far inside the law's spread, where F passes p
