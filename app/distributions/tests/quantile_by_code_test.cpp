@@ -545,4 +545,66 @@ TEST_F(QuantileByCode, SymmetricLawsMedianIsZero) {
   }
 }
 
+// Tail quantiles where the doubles are sparse for their digits, answered by
+// the nearer of two neighbouring doubles: within one double of the true
+// value, or the end itself where that is the nearest double. References in
+// mpmath at 50 digits: the difference of Beta(3, 2) and Beta(2, 4) by the
+// integral of the first's regularized beta against the second's density,
+// solved for its
+// lower tail next to -1 and (under scale -1) for its upper tail next to 1 by
+// bisection in the logarithm of the distance from the end; the continuous
+// hypergeometric (30, 10, 12) at 1 - 2^-53 in closed form, 10 - 2^-53 / P(10)
+// with P(10) = C(12, 10) / C(30, 10); the implication index of (5, 3, 4, 6)
+// under scale -1, whose upper tail near 1 is the Beta(5, 13) probability of
+// the root in v of its integrand's bound, integrated over Beta(4, 9) and
+// Beta(3, 6) at 30 digits (1e-100 and 1e-300 lie 1e-20 and 1e-60 above -1).
+TEST_F(QuantileByCode, TailQuantilesNextToAFiniteEndOtherThanZero) {
+  struct Cas {
+    const char* code;
+    double a, b, c, e, echelle, p, q;
+  };
+  const Cas cas[] = {
+      {"bbd", 3, 2, 2, 4, 1, 1e-90, -0.999999999999849486011749},
+      {"bbd", 3, 2, 2, 4, 1, 1e-100, -0.9999999999999943894500258},
+      {"bbd", 3, 2, 2, 4, 1, 1e-110, -0.9999999999999997908614915},
+      {"bbd", 3, 2, 2, 4, 1, 1e-120, -0.9999999999999999922041661},
+      {"bbd", 3, 2, 2, 4, -1, 1e-50, -0.9999999999998221720589972},
+      {"bbd", 3, 2, 2, 4, -1, 1e-60, -0.9999999999999994376586748},
+      {"bbd", 3, 2, 2, 4, -1, 1e-62, -0.999999999999999822172059},
+      {"HGC", 30, 10, 12, 0, 1, 1 - 0x1p-53, 9.9999999999494595948057451551},
+      {"imp", 5, 3, 4, 6, -1, 1e-60, -0.99999999999813781174821440752},
+      {"imp", 5, 3, 4, 6, -1, 1e-100, -1},
+      {"imp", 5, 3, 4, 6, -1, 1e-300, -1},
+  };
+  for (const Cas& c : cas) {
+    int16_t err = 9;
+    const double q =
+        ValeurEtStatut(QuantileDistribution(0, c.code, 0, 0, 0, c.p, c.a, c.b, c.c, c.e, 0, 0, c.echelle, 1e-10), err);
+    const double uneDouble = c.q == -1 ? 0 : std::fabs(std::nextafter(c.q, 0.0) - c.q);
+    EXPECT_LE(std::fabs(q - c.q), uneDouble) << c.code << " " << c.echelle << " " << c.p << ": " << q;
+    EXPECT_EQ(err, 0) << c.code << " " << c.echelle << " " << c.p;
+  }
+}
+
+// Body quantiles near 0 keep their digits where the density is small for
+// their size: the double gamma power of shape 2 and power ½, whose density
+// is |x|³e^(-x²) and F = ½ ± ½P(2, x²), near its median (references from
+// P(2, y) = 1 - e^(-y)(1 + y) solved in mpmath at 40 digits); met only within
+// the accuracy in probability they were 4e-8 to 1e-5 off.
+TEST_F(QuantileByCode, BodyQuantilesNearZeroKeepTheirDigits) {
+  const std::pair<double, double> cas[] = {
+      {0.49999999, -0.014142607061749271883}, {0.4999999, -0.025151320125172593248},
+      {0.499999, -0.044736277860415076769},   {0.5000001, 0.025151320121681410288},
+      {0.500001, 0.044736277861036331717},
+  };
+  for (const double echelle : {1.0, -1.0})
+    for (const auto& [p, ref] : cas) {
+      int16_t err = 9;
+      const double q =
+          ValeurEtStatut(QuantileDistribution(0, "DGP", 0, 0, 0, p, 0, 2, 0, 0, 0.5, 0, echelle, 1e-10), err);
+      EXPECT_NEAR(q / ref, 1, 1e-9) << p << " " << echelle;
+      EXPECT_EQ(err, 0) << p << " " << echelle;
+    }
+}
+
 }  // namespace
