@@ -620,8 +620,8 @@ constexpr double kQueueLogarithmique = 0.1;
       }
     };
     // A closed bracket answers within 1e-6 of p; in a tail within 1e-6 of
-    // the tail, or by its nearer end on a step of F larger than the tail
-    // (a tail that only the rounding of F reaches is refused).
+    // the tail, by its nearer end on a step of F larger than the tail, or by
+    // the nearer of two neighbouring doubles of a continuous law (below).
     bool admis = std::fabs(t - Gx) <= 1e-6;
     if (!resolu && queue) {
       plusProche();
