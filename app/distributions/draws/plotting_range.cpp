@@ -12,8 +12,6 @@
 #include "app/platform/runtime/number_text.h"
 #include "app/support/number_display.h"
 
-std::vector<double> EffectifsTirages;
-
 namespace {
 
 struct EchecEtendue {};
@@ -180,14 +178,9 @@ EtendueLoi CalculeBornesEtQuartiles(const LoiEtendue& donnee, ResultatLoi moyenn
         if (e1b != 0 || e2b != 0) {
           repliBas = e1b != 0;
           repliHaut = e2b != 0;
-          int32_t n = 5000;
-          double moyenneTirage = 0, ecartTirage = 0;
-          int16_t arret = 0;
-          std::string liste;
           // Not truncated, whatever CTronc says.
-          const StatutLoi tirage = TireEchantillon(EffectifsTirages, loi.Loi(), 0, 0, n, 200, kNomTirageEtendue, O, P,
-                                                   moyenneTirage, ecartTirage, arret, liste);
-          tirageUtilisable = arret == 0 && tirage.statut == statut_loi::Succes;
+          const EchantillonTire tirage = TireEchantillon(loi.Loi(), 0, 0, 5000, 200, kNomTirageEtendue, O, P);
+          tirageUtilisable = tirage.arret == 0 && tirage.statut.statut == statut_loi::Succes;
           const double pq = regles.queueTirage;
           const bool moments = meanFlag == 0 && varianceFlag == 0;
           const bool ecart = meanFlag >= 0 && varianceFlag >= 0 && var > 0;

@@ -206,9 +206,18 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
       int16_t etat = 0;
       try {
         // The window keeps the run's status as the state of its last sample.
-        etat = TireEchantillon(Comptes, loiTracee, TronqueGauche, TronqueDroite, NombreTirages, k, NomTirage,
-                               Minabscisse, Maxabscisse, MoyenneTirage, EcartTypeTirage, arret, Liste)
-                   .statut;
+        EchantillonTire tirage = TireEchantillon(loiTracee, TronqueGauche, TronqueDroite, NombreTirages, k, NomTirage,
+                                                 Minabscisse, Maxabscisse);
+        etat = tirage.statut.statut;
+        Comptes = std::move(tirage.comptes);
+        NombreTirages = tirage.N;
+        arret = tirage.arret;
+        Liste += tirage.liste;
+        // A failed run leaves the last sample's statistics.
+        if (etat >= 0) {
+          MoyenneTirage = tirage.moyenne;
+          EcartTypeTirage = tirage.ecartType;
+        }
       } catch (const std::exception&) {
         if (progression.Loaded()) progression.Unload();
         ActiveFenetres(Fenetre, true);

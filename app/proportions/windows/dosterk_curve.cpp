@@ -53,16 +53,11 @@ void Dosterk::RechercheEtendue(DescriptionCourbe& d) {
   }
   try {
     if (!d.ecartDisponible) {
-      std::vector<double> comptes;
-      int32_t n = 1000;
-      int16_t arret = 0;
-      double m = 0, s = 0;
-      std::string liste;
       const LoiDonnee loi{d.code, d.transfo, d.paramTransfo, 0, 0, 1, d.Inf, d.Sup, ComposantesDis(), 0, d.facteur};
-      const StatutLoi tirage =
-          TireEchantillon(comptes, loi, 0, 0, n, 200, "P" + Tag(), d.Inf, d.Sup, m, s, arret, liste);
-      EtatTirage = arret;
-      if (tirage.statut != statut_loi::Succes || m == 0 || s == 0) return;
+      const EchantillonTire tirage = TireEchantillon(loi, 0, 0, 1000, 200, "P" + Tag(), d.Inf, d.Sup);
+      EtatTirage = tirage.arret;
+      const double m = tirage.moyenne, s = tirage.ecartType;
+      if (tirage.statut.statut != statut_loi::Succes || m == 0 || s == 0) return;
       if (!d.moyenneDisponible) {
         d.moyenne = m;
         d.moyenneSimulee = true;
