@@ -186,8 +186,10 @@ class Calcul {
     int32_t pas = 0;
     const DescriptionFenetre& d = D();
     const ResultatLoi v = CalculeRepartition(
-        pas, code_, transfo_, r_, tronque ? Tronc() : int16_t(0), tronque ? Fg_ : 0, tronque ? conservee_ : 0, tr_.bas,
-        tr_.haut, x, int16_t(symetrique ? -1 : 0), d.Composantes(), transPosition_, transEchelle_, precision);
+        pas,
+        {code_, transfo_, r_, tronque ? Tronc() : int16_t(0), tronque ? Fg_ : 0, tronque ? conservee_ : 0, tr_.bas,
+         tr_.haut, d.Composantes(), transPosition_, transEchelle_},
+        x, int16_t(symetrique ? -1 : 0), precision);
     return {v.valeur, v.statut};
   }
 

@@ -157,7 +157,7 @@ void Dosterk::EtapesImpli() {
   ValeursCourbe[14] = 1;
   auto F = [&](double v, int16_t& err) {
     return ValeurEtStatut(
-        CalculeRepartition(points, d.code, "", 0, 0, 0, 0, kInfini, 1, v, 0, ComposantesDis(), 0, 1, precision), err);
+        CalculeRepartition(points, {d.code, "", 0, 0, 0, 0, kInfini, 1, ComposantesDis(), 0, 1}, v, 0, precision), err);
   };
   auto Q = [&](double p, int16_t& err) {
     int16_t e = 0;
