@@ -46,9 +46,10 @@ Loi Parametres(const std::string& code) {
 
 double Quantile(const std::string& code, const Loi& l, double p, int16_t& err) {
   int32_t pas = 0;
-  return ValeurEtStatut(CalculeQuantile(pas, code, 0, "", 1, 0, 0, 0, 0, 0, p,
-                                        {l.poids, l.p1, l.p2, l.p3, l.p4, l.p5, l.p6, l.p7}, 0, 1, 1e-8),
-                        err);
+  return ValeurEtStatut(
+      CalculeQuantile(pas, {code, "", 1, 0, 0, 0, 0, 0, {l.poids, l.p1, l.p2, l.p3, l.p4, l.p5, l.p6, l.p7}, 0, 1}, 0,
+                      p, 1e-8),
+      err);
 }
 
 void Courbe(benchmark::State& state, std::string code, int16_t genre) {

@@ -144,8 +144,10 @@ EtendueLoi CalculeBornesEtQuartiles(const LoiEtendue& donnee, ResultatLoi moyenn
     } else {
       int32_t pas = regles.quantileIntegre ? 400 : 0;
       auto Q = [&](double p, double precision) {
-        return CalculeQuantile(pas, Tdis, 0, Transfo, loi.paramTransfo, loi.CTronc, loi.ProbaD, loi.ProbaDE, loi.D,
-                               loi.E, p, loi.composantes, loi.transPosition, loi.transEchelle, precision);
+        return CalculeQuantile(pas,
+                               {Tdis, Transfo, loi.paramTransfo, loi.CTronc, loi.ProbaD, loi.ProbaDE, loi.D, loi.E,
+                                loi.composantes, loi.transPosition, loi.transEchelle},
+                               0, p, precision);
       };
       auto Qf = [&](double p, double precision, int16_t& err) { return ValeurEtStatut(Q(p, precision), err); };
       const bool fini = std::abs(P - O) < 1e100;

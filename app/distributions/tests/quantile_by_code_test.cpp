@@ -36,9 +36,11 @@ struct Quantile {
   int16_t erreur = 99;
 
   double Q(double p) {
-    return ValeurEtStatut(CalculeQuantile(pas, code, mode, transfo, r, tronc, probaD, probaDE, D, E, p,
-                                          {poids, p1, p2, p3, p4, p5, p6, p7}, c, d, precision),
-                          erreur);
+    return ValeurEtStatut(
+        CalculeQuantile(pas,
+                        {code, transfo, r, tronc, probaD, probaDE, D, E, {poids, p1, p2, p3, p4, p5, p6, p7}, c, d},
+                        mode, p, precision),
+        erreur);
   }
   double F(double x) {
     return ValeurEtStatut(

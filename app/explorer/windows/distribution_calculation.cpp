@@ -1058,8 +1058,10 @@ class Calcul {
     auto quantile = [&](double precision) {
       int32_t pas = 0;
       err = 0;
-      return ValeurEtStatut(CalculeQuantile(pas, code_, mode, transfo_, r_, Tronc(), Fg_, conservee_, tr_.bas, tr_.haut,
-                                            p, d.Composantes(), transPosition_, transEchelle_, precision),
+      return ValeurEtStatut(CalculeQuantile(pas,
+                                            {code_, transfo_, r_, Tronc(), Fg_, conservee_, tr_.bas, tr_.haut,
+                                             d.Composantes(), transPosition_, transEchelle_},
+                                            mode, p, precision),
                             err);
     };
     e.L = quantile(tau_);

@@ -324,9 +324,11 @@ double Dosterk::RepartitionPosterieure(CalculPosterieur& c, double v) {
 double Dosterk::QuantilePosterieur(CalculPosterieur& c, double prob, int16_t mode) {
   const DescriptionCourbe& d = c.d;
   int16_t e = 0;
-  const double r = ValeurEtStatut(CalculeQuantile(c.points, d.code, mode, d.transfo, d.paramTransfo, 0, 0, 0, c.Inf,
-                                                  c.Sup, prob, ComposantesDis(), 0, d.facteur, d.precision),
-                                  e);
+  const double r = ValeurEtStatut(
+      CalculeQuantile(c.points,
+                      {d.code, d.transfo, d.paramTransfo, 0, 0, 0, c.Inf, c.Sup, ComposantesDis(), 0, d.facteur}, mode,
+                      prob, d.precision),
+      e);
   c.err = StatutCommun(c.err, e);
   return r;
 }

@@ -162,7 +162,7 @@ void Dosterk::EtapesImpli() {
   auto Q = [&](double p, int16_t& err) {
     int16_t e = 0;
     const double r = ValeurEtStatut(
-        CalculeQuantile(points, d.code, 0, "", 0, 0, m, ecart, kInfini, 1, p, ComposantesDis(), 0, 1, 0.0001), e);
+        CalculeQuantile(points, {d.code, "", 0, 0, m, ecart, kInfini, 1, ComposantesDis(), 0, 1}, 0, p, 0.0001), e);
     err = StatutCommun(err, e);
     return r;
   };
