@@ -712,16 +712,38 @@ class Calcul {
            ordMax = ordonneeMax_;
     std::vector<double> ordonnees;
     std::string liste;
-    TraceTirages(kind, w_, w_.Courbe, w_.DecimalesDistribution, w_.DecimalesLimite, resultatCourbe, resultatTirage,
-                 ordonnees, 0, w_.MessageCourbe, w_.Message(0), {.Tdis = code_, .Transfo = transfo_,
-                 .ValTransPuissance = r_, .Composantes = d.Composantes(), .TransPosition = transPosition_,
-                 .TransEchelle = transEchelle_, .TronqueGauche = int16_t(tr_.gauche ? -1 : 0),
-                 .TronqueDroite = int16_t(tr_.droite ? -1 : 0), .ProbaD = Fg_, .ProbaDE = conservee_, .D = tr_.bas,
-                 .E = tr_.haut, .DisMinimum = inf_, .DisMaximum = sup_, .Minabscisse = e.AbscisseMin,
-                 .Maxabscisse = e.AbscisseMax, .Centre = e.Mediane},
-                 moyenne, variance, moyenneTirage, ecartTirage, classes, pasClasse, NomTirage(), ordMax,
-                 w_.CourbeARetracer, int16_t(tirer ? -1 : 0), nouveaux, disponible, N, liste, w_.TirageCourant,
-                 w_.CourbesStockees);
+    TraceTirages({.DensRepartition = kind,
+                  .Fenetre = w_,
+                  .Feuille = w_.Courbe,
+                  .DecDistri = w_.DecimalesDistribution,
+                  .Declim = w_.DecimalesLimite,
+                  .ResultatCourbe = resultatCourbe,
+                  .ResultatTirage = resultatTirage,
+                  .Ordonnees = ordonnees,
+                  .ControleCache = w_.MessageCourbe,
+                  .Message = w_.Message(0),
+                  .Reglages = {.Tdis = code_, .Transfo = transfo_, .ValTransPuissance = r_,
+                               .Composantes = d.Composantes(), .TransPosition = transPosition_,
+                               .TransEchelle = transEchelle_, .TronqueGauche = int16_t(tr_.gauche ? -1 : 0),
+                               .TronqueDroite = int16_t(tr_.droite ? -1 : 0), .ProbaD = Fg_, .ProbaDE = conservee_,
+                               .D = tr_.bas, .E = tr_.haut, .DisMinimum = inf_, .DisMaximum = sup_,
+                               .Minabscisse = e.AbscisseMin, .Maxabscisse = e.AbscisseMax, .Centre = e.Mediane},
+                  .Moyenne = moyenne,
+                  .Variance = variance,
+                  .MoyenneTirage = moyenneTirage,
+                  .EcartTypeTirage = ecartTirage,
+                  .NombreClasses = classes,
+                  .PasClasse = pasClasse,
+                  .NomTirage = NomTirage(),
+                  .MaxOrdonnee = ordMax,
+                  .DepuisStockees = w_.CourbeARetracer,
+                  .MontreTirage = int16_t(tirer ? -1 : 0),
+                  .NouveauxTirages = nouveaux,
+                  .TirageDisponible = disponible,
+                  .NombreTirages = N,
+                  .Liste = liste,
+                  .Comptes = w_.TirageCourant,
+                  .CourbesStockees = w_.CourbesStockees});
     w_.TirageDisponible = disponible;
     const int k = w_.TypeCourbe;
     if (k == 1 || k == 4 || k == 5) w_.OrdonneesMax[size_t(k)] = ordMax;
