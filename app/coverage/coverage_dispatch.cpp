@@ -23,13 +23,17 @@ GrilleResultats Grille(const CourbeCouverture& c) {
 
 class Frequentistes : public RoutinesCouverture {
  public:
-  std::string UnEchantillon(int16_t Modele, int16_t Indicateur, std::vector<std::string>& L, GrilleResultats& R,
-                            double alpha, int16_t m, int32_t n1, int32_t n2, int32_t N, double a, double b,
-                            int16_t fixe, double valeur, double& ErreurMoyenne, AvisCalcul& avis,
+  std::string UnEchantillon(int16_t Indicateur, const DemandeCouverture& d, std::vector<std::string>& L,
+                            GrilleResultats& R, double& ErreurMoyenne, AvisCalcul& avis,
                             const Avancement& avancement) override {
+    const double alpha = d.alpha, a = d.a, b = d.b;
+    const int16_t m = d.methode, fixe = d.fixe ? 1 : 0;
+    const int32_t n1 = d.n1, n2 = d.n2, N = d.N;
+    // A copy: the routines take the reference by reference.
+    double valeur = d.valeur;
     CourbeCouverture c;
     std::string t;
-    switch (Modele) {
+    switch (d.Modele) {
       case 1:
         t = CouvertureBinomiale(Indicateur, L, c, alpha, m, n1, n2, a, b, fixe, valeur, ErreurMoyenne, avis,
                                 avancement);
@@ -148,8 +152,7 @@ ResultatCouverture CalculeCouverture(const DemandeCouverture& d, RoutinesCouvert
   switch (d.Modele) {
     case 1:
       if (plan == 0)
-        r.texte = routines.UnEchantillon(1, 0, L, r.grille, d.alpha, d.methode, d.n1, d.n2, d.N, d.a, d.b, fixe,
-                                         d.valeur, r.erreurMoyenne, r.avis, avancement);
+        r.texte = routines.UnEchantillon(0, d, L, r.grille, r.erreurMoyenne, r.avis, avancement);
       else if (!d.grille && d.Plan == 4)
         // The boxes hold odds.
         r.texte = routines.TableDeuxProportions(4, d.n1, d.n2, d.a / (d.a + 1), d.b / (d.b + 1), fixe, d.valeur,
@@ -163,13 +166,11 @@ ResultatCouverture CalculeCouverture(const DemandeCouverture& d, RoutinesCouvert
       break;
     case 2:
       if (d.Plan == 0)
-        r.texte = routines.UnEchantillon(2, 0, L, r.grille, d.alpha, d.methode, d.n1, d.n2, d.N, d.a, d.b, fixe,
-                                         d.valeur, r.erreurMoyenne, r.avis, avancement);
+        r.texte = routines.UnEchantillon(0, d, L, r.grille, r.erreurMoyenne, r.avis, avancement);
       break;
     case 3:
       if (plan == 0)
-        r.texte = routines.UnEchantillon(3, 0, L, r.grille, d.alpha, d.methode, d.n1, d.n2, d.N, d.a, d.b, fixe,
-                                         d.valeur, r.erreurMoyenne, r.avis, avancement);
+        r.texte = routines.UnEchantillon(0, d, L, r.grille, r.erreurMoyenne, r.avis, avancement);
       else if (plan == 1 && !d.grille) {
         if (!d.confirme) r.question = routines.QuestionTableRapportPoisson(d.n1, d.n2, d.a, d.b);
         if (!r.question) r.texte = routines.TableRapportPoisson(d.n1, d.n2, d.a, d.b, 2 * d.alpha, r.avis, avancement);
@@ -180,9 +181,12 @@ ResultatCouverture CalculeCouverture(const DemandeCouverture& d, RoutinesCouvert
         r.strates = true;
       break;
     case 4:
-      if (d.Plan == 0)
-        r.texte = routines.UnEchantillon(4, 0, L, r.grille, d.alpha, d.methode, d.n1, d.n2, d.N, d.a, d.b, fixe,
-                                         std::round(d.valeur), r.erreurMoyenne, r.avis, avancement);
+      if (d.Plan == 0) {
+        // The reference of the hypergeometric study is a count.
+        DemandeCouverture entiere = d;
+        entiere.valeur = std::round(d.valeur);
+        r.texte = routines.UnEchantillon(0, entiere, L, r.grille, r.erreurMoyenne, r.avis, avancement);
+      }
       break;
     default:
       break;
@@ -201,7 +205,9 @@ std::optional<std::vector<std::string>> LibellesMethodes(int16_t Modele, int16_t
   // List mode of the one-sample routines.
   GrilleResultats R;
   double erreur = 0;
-  routines.UnEchantillon(Modele, -1, L, R, 0.01, 0, 2, 2, 4, 0.5, 0.5, 0, 0, erreur, avis, {});
+  routines.UnEchantillon(
+      -1, {.Modele = Modele, .alpha = 0.01, .N = 4, .n1 = 2, .n2 = 2, .a = 0.5, .b = 0.5, .methode = 0}, L, R, erreur,
+      avis, {});
   return L;
 }
 

@@ -20,17 +20,19 @@
 // value, and that the upper limit lies below it; -1 where not computed.
 using GrilleResultats = std::vector<std::array<double, 2>>;
 
+struct DemandeCouverture;
+
 class RoutinesCouverture {
  public:
   virtual ~RoutinesCouverture() = default;
-  // The one-sample routines (Modele 1 binomial, 2 negative binomial, 3
-  // Poisson, 4 hypergeometric); Indicateur -1 only lists the labels. N is the
-  // population size of the hypergeometric model; ErreurMoyenne is given by
-  // the binomial routine only.
-  virtual std::string UnEchantillon(int16_t Modele, int16_t Indicateur, std::vector<std::string>& L,
-                                    GrilleResultats& R, double alpha, int16_t m, int32_t n1, int32_t n2, int32_t N,
-                                    double a, double b, int16_t fixe, double valeur, double& ErreurMoyenne,
-                                    AvisCalcul& avis, const Avancement& avancement) = 0;
+  // The one-sample routines of the study d (Modele 1 binomial, 2 negative
+  // binomial, 3 Poisson, 4 hypergeometric) at its level, method, sizes n1 and
+  // n2, ends a and b and fixed value; Indicateur -1 only lists the labels. N
+  // is the population size of the hypergeometric model; ErreurMoyenne is
+  // given by the binomial routine only.
+  virtual std::string UnEchantillon(int16_t Indicateur, const DemandeCouverture& d, std::vector<std::string>& L,
+                                    GrilleResultats& R, double& ErreurMoyenne, AvisCalcul& avis,
+                                    const Avancement& avancement) = 0;
   // Two binomial groups over a grid: Parametre 2 the ratio, 3 the
   // difference, 4 the odds ratio; c the second group's fixed value.
   virtual std::string DeuxProportions(int16_t Parametre, GrilleResultats& R, double alpha, int16_t m, int32_t n1,

@@ -12,7 +12,7 @@ double EvaluateurParCode::Repartition(const LoiMelange& l, double x, int16_t sym
                                       int16_t& statut) {
   int32_t pas = 0;
   return ValeurEtStatut(
-      CalculeRepartition(pas, l.Code, "", 0, 0, 0, 1, 0, 1, x, symetrie, l.Composantes(), 0, 1, precision), statut);
+      CalculeRepartition(pas, {l.Code, "", 0, 0, 0, 1, 0, 1, l.Composantes(), 0, 1}, x, symetrie, precision), statut);
 }
 
 double EvaluateurParCode::Quantile(const LoiMelange& l, double p, int16_t symetrie, double precision,
@@ -20,7 +20,7 @@ double EvaluateurParCode::Quantile(const LoiMelange& l, double p, int16_t symetr
   int32_t pas = 0;
   statut = 0;
   return ValeurEtStatut(
-      CalculeQuantile(pas, l.Code, symetrie, "", 0, 0, 0, 1, 0, 1, p, l.Composantes(), 0, 1, precision), statut);
+      CalculeQuantile(pas, {l.Code, "", 0, 0, 0, 1, 0, 1, l.Composantes(), 0, 1}, symetrie, p, precision), statut);
 }
 
 namespace {

@@ -40,9 +40,10 @@ EtendueLoi Etendue(const DistributionTracee& t, const MomentsTraces& m, double i
 double Mediane(const DistributionTracee& t) {
   int32_t pas = 0;
   int16_t erreur = 0;
-  return ValeurEtStatut(CalculeQuantile(pas, t.Code, 0, "", 1, 0, 0, 0, 0, 0, 0.5, t.Composantes(), t.TransPosition,
-                                        t.TransEchelle, kPrecisionMediane),
-                        erreur);
+  return ValeurEtStatut(
+      CalculeQuantile(pas, {t.Code, "", 1, 0, 0, 0, 0, 0, t.Composantes(), t.TransPosition, t.TransEchelle}, 0, 0.5,
+                      kPrecisionMediane),
+      erreur);
 }
 
 // "psi" under curve 1 without its noncentrality and location; "phi" under

@@ -295,9 +295,10 @@ class Calcul {
   double Quantile(const LoiMelange& l, double p, bool& trouve) const {
     int32_t pas = 0;
     int16_t err = 0;
-    const double v = ValeurEtStatut(CalculeQuantile(pas, l.Code, 0, "", 0, 0, 0, 0, r_.supportMin, r_.supportMax, p,
-                                                    l.Composantes(), 0, 1, precision_),
-                                    err);
+    const double v = ValeurEtStatut(
+        CalculeQuantile(pas, {l.Code, "", 0, 0, 0, 0, r_.supportMin, r_.supportMax, l.Composantes(), 0, 1}, 0, p,
+                        precision_),
+        err);
     trouve = err == 0;
     return v;
   }

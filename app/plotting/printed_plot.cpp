@@ -352,10 +352,9 @@ void PageDensite::ImprimeLegendes() {
 
 }  // namespace
 
-int16_t ImprimeDensite(const TableCourbes& Courbes, int16_t DisDiscrete, int16_t DensRepartition,
-                       int16_t Epaisseur, double Hauteur, double Largeur, double, double, double Minabscisse,
-                       double Maxabscisse, double MinOrdonnee, double& MaxOrdonnee, double DisCentre,
-                       int16_t TypeInt, double, double, int16_t, int16_t DecDistri, int16_t, int16_t& Couleur) {
+int16_t ImprimeDensite(const ParametresImpression& Parametres) {
+  const auto& [Courbes, DisDiscrete, DensRepartition, Epaisseur, Hauteur, Largeur, Minabscisse, Maxabscisse,
+               MinOrdonnee, MaxOrdonnee, DisCentre, TypeInt, DecDistri, Couleur] = Parametres;
   tk::PrinterSurface& p = tk::Printer();
   int16_t resultat = 0;
   int erreur = 0;

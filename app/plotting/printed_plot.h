@@ -9,11 +9,19 @@
 
 #include "app/distributions/evaluation/curve_points.h"
 
+// One printed page, as the plot window names its values; the references are
+// the caller's, written back. Courbes holds curve 1 scaled as on screen. The
+// arguments that no step reads are left out.
+struct ParametresImpression {
+  const TableCourbes& Courbes;
+  int16_t DisDiscrete = 0, DensRepartition = 1, Epaisseur = 2;
+  double Hauteur = 0, Largeur = 0, Minabscisse = 0, Maxabscisse = 0, MinOrdonnee = 0;
+  double& MaxOrdonnee;
+  double DisCentre = 0;
+  int16_t TypeInt = 0, DecDistri = 0;
+  int16_t& Couleur;
+};
 // 1 when the page was completed, 0 when nothing was drawn or the drawing
 // stopped on an error (reported by its number). MaxOrdonnee becomes 1 for a
-// curve kind above 1, Couleur 5. Courbes holds curve 1 scaled as on screen.
-int16_t ImprimeDensite(const TableCourbes& Courbes, int16_t DisDiscrete, int16_t DensRepartition,
-                       int16_t Epaisseur, double Hauteur, double Largeur, double DisMinimum, double DisMaximum,
-                       double Minabscisse, double Maxabscisse, double MinOrdonnee, double& MaxOrdonnee,
-                       double DisCentre, int16_t TypeInt, double Limite1, double Limite2, int16_t AvecLimites,
-                       int16_t DecDistri, int16_t Declim, int16_t& Couleur);
+// curve kind above 1, Couleur 5.
+int16_t ImprimeDensite(const ParametresImpression& Parametres);

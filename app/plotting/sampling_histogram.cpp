@@ -159,11 +159,9 @@ void Trace(const TableCourbes& classes, tk::Surface& f, double Hauteur, double L
 
 }  // namespace
 
-int16_t TraceHistogramme(const TableCourbes& Classes, tk::Surface& Feuille, int16_t /*AvecEtiquettes*/,
-                         int16_t /*Redessine*/, double, double Hauteur, double Largeur, double Minabscisse,
-                         double Maxabscisse, double MinOrdonnee, double MaxOrdonnee, double,
-                         int16_t /*AxeOrdonnees*/, double MoyObs, double Mini, double Maxi, double, int16_t DecMoyenne,
-                         int16_t DecDistri, int16_t Couleur) {
+int16_t TraceHistogramme(const ParametresHistogramme& Parametres) {
+  const auto& [Classes, Feuille, Hauteur, Largeur, Minabscisse, Maxabscisse, MinOrdonnee, MaxOrdonnee, MoyObs, Mini,
+               Maxi, DecMoyenne, DecDistri, Couleur] = Parametres;
   int errorNumber = 0;
   int16_t resultat = 0;
   try {

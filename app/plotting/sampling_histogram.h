@@ -9,12 +9,17 @@
 #include "app/distributions/evaluation/curve_points.h"
 #include "app/platform/toolkit/surface.h"
 
-// -1 when the figure was drawn (its axis reached), 0 otherwise. Arguments 4,
-// 11 and 16 are not read. Reads the registered histogram window (plot_windows.h)
-// for the hatched style and the legends. The picture is left in the figure's
-// user scale, abscissae to the right and ordinates upwards.
-int16_t TraceHistogramme(const TableCourbes& Classes, tarvo::tk::Surface& Feuille, int16_t AvecEtiquettes,
-                         int16_t Redessine, double, double Hauteur, double Largeur, double Minabscisse,
-                         double Maxabscisse, double MinOrdonnee, double MaxOrdonnee, double, int16_t AxeOrdonnees,
-                         double MoyObs, double Mini, double Maxi, double, int16_t DecMoyenne, int16_t DecDistri,
-                         int16_t Couleur);
+// One figure, as its callers name its values; the arguments that no step
+// reads are left out.
+struct ParametresHistogramme {
+  const TableCourbes& Classes;
+  tarvo::tk::Surface& Feuille;
+  double Hauteur = 0, Largeur = 0, Minabscisse = 0, Maxabscisse = 0, MinOrdonnee = 0, MaxOrdonnee = 0;
+  double MoyObs = 0, Mini = 0, Maxi = 0;
+  int16_t DecMoyenne = 0, DecDistri = 0, Couleur = 0;
+};
+// -1 when the figure was drawn (its axis reached), 0 otherwise. Reads the
+// registered histogram window (plot_windows.h) for the hatched style and the
+// legends. The picture is left in the figure's user scale, abscissae to the
+// right and ordinates upwards.
+int16_t TraceHistogramme(const ParametresHistogramme& Parametres);

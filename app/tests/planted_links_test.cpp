@@ -181,15 +181,10 @@ const std::vector<Ecrivain>& Ecrivains() {
        }},
       {"simulated sample of a law", {"!Tirage-P1.tmp"},
        [](PlantedLinks&) {
-         std::vector<double> counts;
          const std::vector<double> un{0, 1}, zero{0, 0};
-         double mean = 0, sd = 0;
-         int32_t N = 100;
-         int16_t status = 0;
-         std::string listing;
          // Only the file written counts here, not how the run ended.
          const LoiDonnee loi{"Uni", "", 1, 1, 0, 1, 0, 0.3, {un, zero, zero, zero, zero, zero, zero, un}, 0, 1};
-         (void)TireEchantillon(counts, loi, 1, 1, N, 100, "P1", 0, 1, mean, sd, status, listing);
+         (void)TireEchantillon(loi, 1, 1, 100, 100, "P1", 0, 1);
        }},
   };
   return ecrivains;

@@ -18,10 +18,9 @@ class Enregistreur : public RoutinesCouverture {
  public:
   std::vector<std::string> appels;
   std::vector<std::string> libelles{"", "un", "deux", "", "quatre"};
-  std::string UnEchantillon(int16_t Modele, int16_t Indicateur, std::vector<std::string>& L, GrilleResultats& R,
-                            double alpha, int16_t m, int32_t n1, int32_t n2, int32_t N, double a, double b,
-                            int16_t fixe, double valeur, double&, AvisCalcul&, const Avancement&) override {
-    Note("un", Modele, Indicateur, alpha, m, n1, n2, N, a, b, fixe, valeur);
+  std::string UnEchantillon(int16_t Indicateur, const DemandeCouverture& d, std::vector<std::string>& L,
+                            GrilleResultats& R, double&, AvisCalcul&, const Avancement&) override {
+    Note("un", d.Modele, Indicateur, d.alpha, d.methode, d.n1, d.n2, d.N, d.a, d.b, int16_t(d.fixe ? 1 : 0), d.valeur);
     L = libelles;
     R.assign(3, {0.01, 0.02});
     return "r";

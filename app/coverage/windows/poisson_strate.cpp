@@ -430,13 +430,35 @@ void PoissonStrate::dessinecourbe() {
       std::string liste;
       TableCourbesStockees stockees;
       Message(0).SetTag(BoutonCalcule.Tag());
-      TraceTirages(genre, *this, Courbe, d, d, resultat, resultatTirage, ordonnees, 0, MessageCourbe, Message(0),
-                   {.Tdis = loi.code, .Transfo = "", .ValTransPuissance = 0, .Composantes = {W, A, B, Z, Z, Z, Z, S},
-                   .TransPosition = 0, .TransEchelle = 1, .TronqueGauche = 0, .TronqueDroite = 0, .ProbaD = 0,
-                   .ProbaDE = 1, .D = 0, .E = 0, .DisMinimum = 0, .DisMaximum = kSupportMax, .Minabscisse = AbscisseMin,
-                   .Maxabscisse = AbscisseMax, .Centre = marque},
-                   moy, var, mt, et, classes, pas, "", maxOrdonnee, 0, 0, nouveaux, disponible, tirages, liste, comptes,
-                   stockees);
+      TraceTirages({.DensRepartition = genre,
+                    .Fenetre = *this,
+                    .Feuille = Courbe,
+                    .DecDistri = d,
+                    .Declim = d,
+                    .ResultatCourbe = resultat,
+                    .ResultatTirage = resultatTirage,
+                    .Ordonnees = ordonnees,
+                    .ControleCache = MessageCourbe,
+                    .Message = Message(0),
+                    .Reglages = {.Tdis = loi.code, .Transfo = "", .ValTransPuissance = 0,
+                                 .Composantes = {W, A, B, Z, Z, Z, Z, S}, .TransPosition = 0, .TransEchelle = 1,
+                                 .TronqueGauche = 0, .TronqueDroite = 0, .ProbaD = 0, .ProbaDE = 1, .D = 0, .E = 0,
+                                 .DisMinimum = 0, .DisMaximum = kSupportMax, .Minabscisse = AbscisseMin,
+                                 .Maxabscisse = AbscisseMax, .Centre = marque},
+                    .Moyenne = moy,
+                    .Variance = var,
+                    .MoyenneTirage = mt,
+                    .EcartTypeTirage = et,
+                    .NombreClasses = classes,
+                    .PasClasse = pas,
+                    .NomTirage = "",
+                    .MaxOrdonnee = maxOrdonnee,
+                    .NouveauxTirages = nouveaux,
+                    .TirageDisponible = disponible,
+                    .NombreTirages = tirages,
+                    .Liste = liste,
+                    .Comptes = comptes,
+                    .CourbesStockees = stockees});
       dessine = resultat != 0;
       if (dessine) {
         ValeursTracees valeurs(ordonnees.size(), std::vector<double>(2, 0.0));

@@ -37,9 +37,10 @@ void Courbe(benchmark::State& state, std::string code, double lo, double hi, std
       int16_t err = 0;
       const double x = lo + (hi - lo) * (k + 0.5) / 2500;
       benchmark::DoNotOptimize(ValeurEtStatut(
-          CalculeRepartition(pas, code, "", 1, 0, 0, 0, 0, 0, x, 0,
-                             {{0, 1}, {0, P[0]}, {0, P[1]}, {0, P[2]}, {0, P[3]}, {0, P[4]}, {0, 0}, {0, 1}}, 0, 1,
-                             1e-6),
+          CalculeRepartition(pas,
+                             {code, "", 1, 0, 0, 0, 0, 0,
+                              {{0, 1}, {0, P[0]}, {0, P[1]}, {0, P[2]}, {0, P[3]}, {0, P[4]}, {0, 0}, {0, 1}}, 0, 1},
+                             x, 0, 1e-6),
           err));
     }
   }

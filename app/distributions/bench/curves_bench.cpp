@@ -46,9 +46,10 @@ Loi Parametres(const std::string& code) {
 
 double Quantile(const std::string& code, const Loi& l, double p, int16_t& err) {
   int32_t pas = 0;
-  return ValeurEtStatut(CalculeQuantile(pas, code, 0, "", 1, 0, 0, 0, 0, 0, p,
-                                        {l.poids, l.p1, l.p2, l.p3, l.p4, l.p5, l.p6, l.p7}, 0, 1, 1e-8),
-                        err);
+  return ValeurEtStatut(
+      CalculeQuantile(pas, {code, "", 1, 0, 0, 0, 0, 0, {l.poids, l.p1, l.p2, l.p3, l.p4, l.p5, l.p6, l.p7}, 0, 1}, 0,
+                      p, 1e-8),
+      err);
 }
 
 void Courbe(benchmark::State& state, std::string code, int16_t genre) {
@@ -63,13 +64,12 @@ void Courbe(benchmark::State& state, std::string code, int16_t genre) {
   StatutLoi ok{statut_loi::Echec};
   TableCourbes courbes;
   for (auto _ : state) {
-    int16_t numero = 1, g = genre, tronc = 0, trop = 0;
-    double r = 1, pD = 0, pDE = 1, D = 0, E = 0, unique = 0, maxOrd = 0, integrale = 0, moyenne = 0, variance = 0,
-           moment3 = 0;
     TableCourbesStockees stockees;
-    ok = CalculeOrdonnees(numero, entier ? 9 : 0, g, code, "", r, tronc, pD, pDE, D, E, -1e308, 1e308, surface,
-                          {l.poids, l.p1, l.p2, l.p3, l.p4, l.p5, l.p6, l.p7}, 0, 1, 0, unique, minX, maxX, 0, maxOrd,
-                          integrale, moyenne, variance, moment3, trop, courbes, stockees);
+    ResultatsOrdonnees resultats;
+    ok = CalculeOrdonnees({1, int16_t(entier ? 9 : 0), genre,
+                           {code, "", 1, 0, 0, 1, 0, 0, {l.poids, l.p1, l.p2, l.p3, l.p4, l.p5, l.p6, l.p7}, 0, 1},
+                           -1e308, 1e308, 0, minX, maxX, 0},
+                          surface, resultats, courbes, stockees);
   }
   state.counters["points"] = courbes.Points();
   state.counters["ok"] = ok.Echoue() ? 0 : 1;

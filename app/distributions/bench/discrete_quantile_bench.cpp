@@ -43,10 +43,10 @@ void RepartitionAuCentre(benchmark::State& state, double l) {
   int16_t flag = 0;
   for (auto _ : state) {
     int32_t pas = 0;
-    benchmark::DoNotOptimize(
-        ValeurEtStatut(CalculeRepartition(pas, "1P", "", 1, 0, 0, 0, 0, 0, l, 0,
-                                          {poids, P1, zero, zero, zero, zero, zero, un}, 0, 1, 1e-11),
-                       flag));
+    benchmark::DoNotOptimize(ValeurEtStatut(
+        CalculeRepartition(pas, {"1P", "", 1, 0, 0, 0, 0, 0, {poids, P1, zero, zero, zero, zero, zero, un}, 0, 1}, l, 0,
+                           1e-11),
+        flag));
   }
   state.counters["flag"] = flag;
 }

@@ -96,13 +96,12 @@ void CourbeTarvo(benchmark::State& state, Famille<Loi> f, int16_t genre) {
   TableCourbes courbes;
   StatutLoi ok{statut_loi::Echec};
   for (auto _ : state) {
-    int16_t numero = 1, g = genre, tronc = 0, trop = 0;
-    double r = 1, pD = 0, pDE = 1, D = 0, E = 0, unique = 0, maxOrd = 0, integrale = 0, moyenne = 0, variance = 0,
-           moment3 = 0;
     TableCourbesStockees stockees;
-    ok = CalculeOrdonnees(numero, f.entier ? 9 : 0, g, f.code, "", r, tronc, pD, pDE, D, E, -1e308, 1e308, surface, {poids, P[0], P[1],
-                          P[2], P[3], P[4], P[5], P[6]}, 0, 1, 0, unique, f.bas, f.haut, 0, maxOrd, integrale, moyenne,
-                          variance, moment3, trop, courbes, stockees);
+    ResultatsOrdonnees resultats;
+    ok = CalculeOrdonnees({1, int16_t(f.entier ? 9 : 0), genre,
+                           {f.code, "", 1, 0, 0, 1, 0, 0, {poids, P[0], P[1], P[2], P[3], P[4], P[5], P[6]}, 0, 1},
+                           -1e308, 1e308, 0, f.bas, f.haut, 0},
+                          surface, resultats, courbes, stockees);
   }
   if (ok.Echoue() || courbes.Points() != kPoints) state.SkipWithError("the curve failed");
   ParPoint(state, kPoints);

@@ -45,14 +45,9 @@ void EchantillonMillion(benchmark::State& state) {
   setenv("TARVO_WORKDIR", dossier.path().c_str(), 1);
   const std::vector<double> un{0, 1}, zero{0, 0};
   for (auto _ : state) {
-    std::vector<double> counts;
-    int32_t N = 1000000;
-    double mean = 0, sd = 0;
-    int16_t status = 0;
-    std::string listing;
     const LoiDonnee loi{"nor", "", 1, 0, 0, 1, -1e308, 1e308, {un, zero, zero, zero, zero, zero, zero, un}, 0, 1};
-    const StatutLoi run = TireEchantillon(counts, loi, 0, 0, N, 100, "bench", -4, 4, mean, sd, status, listing);
-    if (run.statut != statut_loi::Succes) state.SkipWithError("the run failed");
+    const EchantillonTire run = TireEchantillon(loi, 0, 0, 1000000, 100, "bench", -4, 4);
+    if (run.statut.statut != statut_loi::Succes) state.SkipWithError("the run failed");
   }
 }
 

@@ -12,8 +12,6 @@
 #include "app/platform/runtime/number_text.h"
 #include "app/support/number_display.h"
 
-std::vector<double> EffectifsTirages;
-
 namespace {
 
 struct EchecEtendue {};
@@ -146,8 +144,10 @@ EtendueLoi CalculeBornesEtQuartiles(const LoiEtendue& donnee, ResultatLoi moyenn
     } else {
       int32_t pas = regles.quantileIntegre ? 400 : 0;
       auto Q = [&](double p, double precision) {
-        return CalculeQuantile(pas, Tdis, 0, Transfo, loi.paramTransfo, loi.CTronc, loi.ProbaD, loi.ProbaDE, loi.D,
-                               loi.E, p, loi.composantes, loi.transPosition, loi.transEchelle, precision);
+        return CalculeQuantile(pas,
+                               {Tdis, Transfo, loi.paramTransfo, loi.CTronc, loi.ProbaD, loi.ProbaDE, loi.D, loi.E,
+                                loi.composantes, loi.transPosition, loi.transEchelle},
+                               0, p, precision);
       };
       auto Qf = [&](double p, double precision, int16_t& err) { return ValeurEtStatut(Q(p, precision), err); };
       const bool fini = std::abs(P - O) < 1e100;
@@ -180,14 +180,9 @@ EtendueLoi CalculeBornesEtQuartiles(const LoiEtendue& donnee, ResultatLoi moyenn
         if (e1b != 0 || e2b != 0) {
           repliBas = e1b != 0;
           repliHaut = e2b != 0;
-          int32_t n = 5000;
-          double moyenneTirage = 0, ecartTirage = 0;
-          int16_t arret = 0;
-          std::string liste;
           // Not truncated, whatever CTronc says.
-          const StatutLoi tirage = TireEchantillon(EffectifsTirages, loi.Loi(), 0, 0, n, 200, kNomTirageEtendue, O, P,
-                                                   moyenneTirage, ecartTirage, arret, liste);
-          tirageUtilisable = arret == 0 && tirage.statut == statut_loi::Succes;
+          const EchantillonTire tirage = TireEchantillon(loi.Loi(), 0, 0, 5000, 200, kNomTirageEtendue, O, P);
+          tirageUtilisable = tirage.arret == 0 && tirage.statut.statut == statut_loi::Succes;
           const double pq = regles.queueTirage;
           const bool moments = meanFlag == 0 && varianceFlag == 0;
           const bool ecart = meanFlag >= 0 && varianceFlag >= 0 && var > 0;

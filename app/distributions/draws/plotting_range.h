@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "app/distributions/codes/law_result.h"
 #include "app/distributions/evaluation/law_components.h"
@@ -13,8 +12,6 @@
 
 // The sample that the range falls back on when the quantiles fail.
 inline const std::string kNomTirageEtendue = "tempo";
-// Its class counts, which nothing reads.
-extern std::vector<double> EffectifsTirages;
 
 // The law whose range is sought, as its caller describes it, with its support
 // [O, P] (±1e308 and beyond for infinity).

@@ -115,9 +115,8 @@ std::string CheminFichierTirage(const std::string& name) {
   return vb::WorkingFile("!Tirage-" + name + ".tmp");
 }
 
-StatutLoi TireEchantillon(std::vector<double>& counts, const LoiDonnee& loi, int16_t lowerOn, int16_t upperOn,
-                          int32_t& N, int16_t C, const std::string& name, double Minabscisse, double Maxabscisse,
-                          double& mean, double& sd, int16_t& arret, std::string& listing) {
+EchantillonTire TireEchantillon(const LoiDonnee& loi, int16_t lowerOn, int16_t upperOn, int32_t wanted, int16_t C,
+                                const std::string& name, double Minabscisse, double Maxabscisse) {
   const std::string& Tdis = loi.Tdis;
   const std::string& Transfo = loi.Transfo;
   const double ValTransPuissance = loi.ValTransPuissance, D = loi.D, E = loi.E;
@@ -127,13 +126,18 @@ StatutLoi TireEchantillon(std::vector<double>& counts, const LoiDonnee& loi, int
   auto fermeFenetre = [] {
     if (suiviCourant) suiviCourant->Ferme();
   };
+  EchantillonTire r;
+  r.N = wanted;
+  int32_t& N = r.N;
+  std::vector<double>& counts = r.comptes;
   FichierTirage fichier;
   int16_t err = statut_loi::Succes;
   auto echec = [&](int16_t cause) {
     fichier.Ferme();
     fermeFenetre();
     ArretTirage = 0;
-    return StatutLoi{cause};
+    r.statut = StatutLoi{cause};
+    return r;
   };
   try {
     if (!name.empty()) {
@@ -142,7 +146,6 @@ StatutLoi TireEchantillon(std::vector<double>& counts, const LoiDonnee& loi, int
       fichier.Ouvre(path);
     }
     if (N < 1) return echec(statut_loi::Echec);
-    arret = 0;
     const double limiteEssais = 1000.0 * N;
     if ((lowerOn != 0 && (D >= Maxabscisse || (upperOn != 0 && E <= D))) || (upperOn != 0 && E <= Minabscisse))
       return echec(kTirageIntervalleVide);
@@ -214,7 +217,7 @@ StatutLoi TireEchantillon(std::vector<double>& counts, const LoiDonnee& loi, int
       fichier.Valeur(x);
       somme += x;
       sommeCarres += x * x;
-      if (!entier && N <= 1000) listing += FormateNombre(x, 20) + SautLigne;
+      if (!entier && N <= 1000) r.liste += FormateNombre(x, 20) + SautLigne;
     };
 
     FinLot fin = FinLot::Suite;
@@ -248,11 +251,11 @@ StatutLoi TireEchantillon(std::vector<double>& counts, const LoiDonnee& loi, int
     }
     if (fin == FinLot::Echec) return echec(kTirageAucuneValeurDansBornes);
     if (fin == FinLot::Annule) {
-      arret = -1;
+      r.arret = -1;
       return echec(statut_loi::Echec);
     }
     if (fin == FinLot::Arret) {
-      arret = 1;
+      r.arret = 1;
       N = acceptes;
     }
     // Normal end.
@@ -261,11 +264,12 @@ StatutLoi TireEchantillon(std::vector<double>& counts, const LoiDonnee& loi, int
     // A failed draw leaves fewer values than wanted: the count says how many.
     fichier.Compte(tirageEchoue ? acceptes : N);
     fichier.Ferme();
-    if (err < 0) return {err};
-    mean = somme / N;
-    const double v = sommeCarres / N - mean * mean;
-    sd = v > 0 ? std::sqrt(v) : -1;
-    return {err};
+    r.statut = StatutLoi{err};
+    if (err < 0) return r;
+    r.moyenne = somme / N;
+    const double v = sommeCarres / N - r.moyenne * r.moyenne;
+    r.ecartType = v > 0 ? std::sqrt(v) : -1;
+    return r;
   } catch (const ErreurFichier&) {
     return echec(kTirageFichierImpossible);
   } catch (const std::exception&) {

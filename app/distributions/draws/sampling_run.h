@@ -45,16 +45,27 @@ inline constexpr int16_t kTirageTropEssais = -4;              // 1000 * N tries 
 inline constexpr int16_t kTirageAucuneValeurDansBornes = -5;  // a first batch without a value within the bounds
 inline constexpr int16_t kTirageFichierImpossible = -6;       // the sample file could not be opened or written
 
+// What a run gives back. N is the count wanted, after a stop the count drawn.
+// arret 0 completed, 1 stopped, -1 cancelled. The status is one of the causes
+// above after a failure, a draw's own after a failed draw (no statistics; the
+// file's count is the values written), else the first positive flag that a
+// draw left, or Succes. The counts are redimensioned once the run passed its
+// checks (the continuous ones run 0 to 2C); the mean and the standard
+// deviation (-1 for no spread) are set only with a status of 0 or more. When N
+// <= 1000 each continuous value is a line of liste.
+struct EchantillonTire {
+  StatutLoi statut{statut_loi::Succes};
+  std::vector<double> comptes;
+  int32_t N = 0;
+  double moyenne = 0, ecartType = 0;
+  int16_t arret = 0;
+  std::string liste;
+};
+
 // The law's arrays are indexed from 1 (element 0 unused); K is the upper bound
 // of Poids. The run reads the law's code, transformation and power, bounds D
 // and E, components, location and scale; the sides in force come apart in
 // lowerOn and upperOn (CTronc and the probabilities are the evaluation's). N
-// is the count wanted, after a stop the count drawn; the continuous counts run
-// 0 to 2C. arret 0 completed, 1 stopped, -1 cancelled. The status is one of
-// the causes above after a failure, a draw's own after a failed draw (no
-// statistics; the file's count is the values written), else the first
-// positive flag that a draw left, or Succes. When N <= 1000 each continuous
-// value is appended to listing as a line.
-StatutLoi TireEchantillon(std::vector<double>& counts, const LoiDonnee& loi, int16_t lowerOn, int16_t upperOn,
-                          int32_t& N, int16_t C, const std::string& name, double Minabscisse, double Maxabscisse,
-                          double& mean, double& sd, int16_t& arret, std::string& listing);
+// is the count wanted.
+EchantillonTire TireEchantillon(const LoiDonnee& loi, int16_t lowerOn, int16_t upperOn, int32_t N, int16_t C,
+                                const std::string& name, double Minabscisse, double Maxabscisse);

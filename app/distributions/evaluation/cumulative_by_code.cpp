@@ -167,14 +167,9 @@ LoiParCode TrouveLoi(const std::string& Tdis) {
   return loi;
 }
 
-ResultatLoi CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,
-                               double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D,
-                               double E, double x, int16_t ModeIntervalle, const ComposantesLoi& Composantes,
-                               double TransPosition, double TransEchelle, double Precision) {
-  return CalculeRepartition(TrouveLoi(Tdis), NombrePas,
-                            {Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, Composantes,
-                             TransPosition, TransEchelle},
-                            x, ModeIntervalle, Precision);
+ResultatLoi CalculeRepartition(int32_t& NombrePas, const LoiDonnee& Loi, double x, int16_t ModeIntervalle,
+                               double Precision) {
+  return CalculeRepartition(TrouveLoi(Loi.Tdis), NombrePas, Loi, x, ModeIntervalle, Precision);
 }
 
 namespace {

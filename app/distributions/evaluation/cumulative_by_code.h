@@ -45,10 +45,8 @@ uint64_t VersionMethodesPValeur();
 // nombrePas 0 is replaced by the default and written back. The status is the
 // components' flag: 0, a positive flag with a usable value (22, 9, 3), or -1
 // with a value that carries no meaning.
-ResultatLoi CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,
-                               double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D,
-                               double E, double x, int16_t ModeIntervalle, const ComposantesLoi& Composantes,
-                               double TransPosition, double TransEchelle, double Precision);
+ResultatLoi CalculeRepartition(int32_t& NombrePas, const LoiDonnee& Loi, double x, int16_t ModeIntervalle,
+                               double Precision);
 
 // The same with the code already looked up (loi is TrouveLoi(Loi.Tdis)), for
 // a caller that holds the law as a record.

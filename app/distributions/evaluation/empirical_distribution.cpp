@@ -129,9 +129,11 @@ double TirageEL(TirageFamille& t) {
   int32_t pas = 0;
   int16_t propre = 0;
   const std::vector<double> un{0, 1}, zero{0, 0};
-  return ValeurEtStatut(CalculeQuantile(pas, std::string(CodeEL), 0, "", 1, 0, 0, 0, 0, 0, u,
-                                        {un, t.param1, zero, zero, zero, zero, zero, un}, 0, 1, 1e-6),
-                        propre);
+  return ValeurEtStatut(
+      CalculeQuantile(
+          pas, {std::string(CodeEL), "", 1, 0, 0, 0, 0, 0, {un, t.param1, zero, zero, zero, zero, zero, un}, 0, 1}, 0,
+          u, 1e-6),
+      propre);
 }
 
 }  // namespace

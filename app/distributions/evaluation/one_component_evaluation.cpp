@@ -107,8 +107,9 @@ ResultatLoi QuantileDistribution(int32_t NombrePas, const std::string& Tdis, int
   // The search, or no closed form at these parameters: the whole routine
   // answers, from the bounds on.
   const ArraysUnComposant a(P1, P2, P3, P4, P5, P6, P7);
-  return CalculeQuantile(NombrePas, Tdis, ModeIntervalle, kSansTransformation, 1, 0, 0, 0, D, E, p,
-                         {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, 0, 1, Precision, avancement);
+  return CalculeQuantile(
+      NombrePas, {Tdis, kSansTransformation, 1, 0, 0, 0, D, E, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, 0, 1},
+      ModeIntervalle, p, Precision, avancement);
 }
 
 ResultatLoi QuantileDiscretDistribution(double p, double& ProbaInf, double& ProbaSup, const std::string& Tdis,

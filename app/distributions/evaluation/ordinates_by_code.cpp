@@ -793,27 +793,4 @@ StatutLoi CalculeOrdonnees(const DemandeOrdonnees& Demande, SurfaceOrdonnees& Su
   return CalculeOrdonnees(loi, Demande, SurfaceDessin, Resultats, Courbes, CourbesStockees, MomentCentre4);
 }
 
-StatutLoi CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
-                           const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,
-                           int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D, double& E, double DisMinimum,
-                           double DisMaximum, SurfaceOrdonnees& SurfaceDessin, const ComposantesLoi& Composantes,
-                           double TransPosition, double TransEchelle, double AbscisseUnique, double& OrdonneeUnique,
-                           double Minabscisse, double Maxabscisse, double MaxOrdonneeDepart, double& MaxOrdonnee,
-                           double& IntegraleCourbe, double& Moyenne, double& Variance, double& MomentCentre3,
-                           int16_t& TropDePoints, TableCourbes& Courbes, TableCourbesStockees& CourbesStockees,
-                           double* MomentCentre4) {
-  ResultatsOrdonnees r{OrdonneeUnique, MaxOrdonnee, IntegraleCourbe, Moyenne, Variance, MomentCentre3, TropDePoints};
-  const StatutLoi fait = CalculeOrdonnees(
-      {NumeroCourbe, EcranImprimante, DensRepartition,
-       {Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, Composantes, TransPosition, TransEchelle},
-       DisMinimum, DisMaximum, AbscisseUnique, Minabscisse, Maxabscisse, MaxOrdonneeDepart},
-      SurfaceDessin, r, Courbes, CourbesStockees, MomentCentre4);
-  OrdonneeUnique = r.OrdonneeUnique;
-  MaxOrdonnee = r.MaxOrdonnee;
-  IntegraleCourbe = r.IntegraleCourbe;
-  Moyenne = r.Moyenne;
-  Variance = r.Variance;
-  MomentCentre3 = r.MomentCentre3;
-  TropDePoints = r.TropDePoints;
-  return fait;
-}
+

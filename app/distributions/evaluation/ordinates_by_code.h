@@ -60,16 +60,6 @@ StatutLoi CalculeOrdonnees(const DemandeOrdonnees& Demande, SurfaceOrdonnees& Su
 StatutLoi CalculeOrdonnees(const LoiParCode& loi, const DemandeOrdonnees& Demande, SurfaceOrdonnees& SurfaceDessin,
                            ResultatsOrdonnees& Resultats, TableCourbes& Courbes,
                            TableCourbesStockees& CourbesStockees, double* MomentCentre4 = nullptr);
-// The same from the values one by one.
-StatutLoi CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
-                           const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,
-                           int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D, double& E, double DisMinimum,
-                           double DisMaximum, SurfaceOrdonnees& SurfaceDessin, const ComposantesLoi& Composantes,
-                           double TransPosition, double TransEchelle, double AbscisseUnique, double& OrdonneeUnique,
-                           double Minabscisse, double Maxabscisse, double MaxOrdonneeDepart, double& MaxOrdonnee,
-                           double& IntegraleCourbe, double& Moyenne, double& Variance, double& MomentCentre3,
-                           int16_t& TropDePoints, TableCourbes& Courbes, TableCourbesStockees& CourbesStockees,
-                           double* MomentCentre4 = nullptr);
 // The routine's own answer, -1 when the curve was computed and 0 when it
 // failed, for a caller that hands it on.
 constexpr int16_t CourbeCalculee(StatutLoi s) { return s.Echoue() ? 0 : -1; }

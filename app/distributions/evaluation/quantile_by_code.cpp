@@ -750,10 +750,10 @@ constexpr double kQueueLogarithmique = 0.1;
 
 }  // namespace
 
-ResultatLoi CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle,
-                            const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD,
-                            double ProbaDE, double D, double E, double Proba, const ComposantesLoi& Composantes,
-                            double TransPosition, double TransEchelle, double Precision, const Avancement& avancement) {
+ResultatLoi CalculeQuantile(int32_t& NombrePas, const LoiDonnee& Loi, int16_t ModeIntervalle, double Proba,
+                            double Precision, const Avancement& avancement) {
+  const auto& [Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, Composantes, TransPosition,
+               TransEchelle] = Loi;
   const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
   int16_t Erreur = statut_loi::Succes;
   try {

@@ -18,11 +18,8 @@
 // search asks the follower before each evaluation of the distribution
 // function (at share 0: it cannot tell how far it got, a caller that can
 // answers for it) and fails with -1 once told to stop.
-ResultatLoi CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle,
-                            const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD,
-                            double ProbaDE, double D, double E, double Proba, const ComposantesLoi& Composantes,
-                            double TransPosition, double TransEchelle, double Precision,
-                            const Avancement& avancement = {});
+ResultatLoi CalculeQuantile(int32_t& NombrePas, const LoiDonnee& Loi, int16_t ModeIntervalle, double Proba,
+                            double Precision, const Avancement& avancement = {});
 
 // CalculeQuantile of one plain component (no transformation, no truncation)
 // of parameters P1 ... P7, where its law has a closed form: the answer once

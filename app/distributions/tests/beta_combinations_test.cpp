@@ -143,8 +143,10 @@ TEST_F(CombinaisonsBetas, ByCodeRetriesAFailingDifference) {
     int32_t pas = 0;
     const double infini = std::numeric_limits<double>::infinity();
     return ValeurEtStatut(
-        CalculeRepartition(pas, std::string(Codebbd), "", 1, 0, 0, 0, 0, 0, 0.1, 0,
-                           {{0, 1}, {0, 2}, {0, 3}, {0, infini}, {0, infini}, {0, 0}, {0, 0}, {0, 1}}, 0, 1, acc),
+        CalculeRepartition(pas,
+                           {std::string(Codebbd), "", 1, 0, 0, 0, 0, 0,
+                            {{0, 1}, {0, 2}, {0, 3}, {0, infini}, {0, infini}, {0, 0}, {0, 0}, {0, 1}}, 0, 1},
+                           0.1, 0, acc),
         err);
   };
   struct Case {
@@ -162,10 +164,12 @@ TEST_F(CombinaisonsBetas, ByCodeRetriesAFailingDifference) {
   }
   int32_t pas = 0;
   int16_t err = 0;
-  const double v =
-      ValeurEtStatut(CalculeRepartition(pas, std::string(Codebbd), "", 1, 0, 0, 0, 0, 0, 0.1, 0,
-                                        {{0, 1}, {0, 3}, {0, 2}, {0, 2}, {0, 4}, {0, 0}, {0, 0}, {0, 1}}, 0, 1, 1e-6),
-                     err);
+  const double v = ValeurEtStatut(
+      CalculeRepartition(pas,
+                         {std::string(Codebbd), "", 1, 0, 0, 0, 0, 0,
+                          {{0, 1}, {0, 3}, {0, 2}, {0, 2}, {0, 4}, {0, 0}, {0, 0}, {0, 1}}, 0, 1},
+                         0.1, 0, 1e-6),
+      err);
   EXPECT_EQ(pas, 400);
   EXPECT_EQ(err, 0);
   EXPECT_NEAR(v, 0.266368663000, 1e-6);
@@ -183,8 +187,10 @@ TEST_F(CombinaisonsBetas, ByCodeEveryValueFromTheSmallerTail) {
                     int16_t& err) {
     int32_t pas = 0;
     return ValeurEtStatut(
-        CalculeRepartition(pas, code, "", 1, 0, 0, 0, 0, 0, x, 0,
-                           {{0, 1}, {0, P1}, {0, P2}, {0, P3}, {0, P4}, {0, 0}, {0, 0}, {0, echelle}}, 0, 1, 1e-10),
+        CalculeRepartition(pas,
+                           {code, "", 1, 0, 0, 0, 0, 0,
+                            {{0, 1}, {0, P1}, {0, P2}, {0, P3}, {0, P4}, {0, 0}, {0, 0}, {0, echelle}}, 0, 1},
+                           x, 0, 1e-10),
         err);
   };
   struct Cas {

@@ -517,10 +517,11 @@ TEST(DeuxQueues, CountingMixturesTakeTheirComponentsUpperTails) {
     const std::vector<double> zero(3, 0.0), un = {0, 1, 1};
     int32_t pas = 0;
     int16_t e = 0;
-    const double v =
-        ValeurEtStatut(CalculeRepartition(pas, "1P", "", 1, 0, 0, 1, 0, 0, r.x, 0,
-                                          {r.poids, r.lambda, zero, zero, zero, zero, zero, un}, 0, -1, 1e-10),
-                       e);
+    const double v = ValeurEtStatut(
+        CalculeRepartition(pas,
+                           {"1P", "", 1, 0, 0, 1, 0, 0, {r.poids, r.lambda, zero, zero, zero, zero, zero, un}, 0, -1},
+                           r.x, 0, 1e-10),
+        e);
     EXPECT_EQ(e, 0) << r.x;
     EXPECT_NEAR(v, r.attendu, 1e-12 * r.attendu) << r.x;
   }

@@ -38,9 +38,11 @@ struct Appel {
   int16_t erreur = 99;
 
   double operator()(double x) {
-    return ValeurEtStatut(CalculeRepartition(pas, code, transfo, r, tronc, probaD, probaDE, D, E, x, mode,
-                                             {poids, p1, p2, p3, p4, p5, p6, p7}, c, d, precision),
-                          erreur);
+    return ValeurEtStatut(
+        CalculeRepartition(pas,
+                           {code, transfo, r, tronc, probaD, probaDE, D, E, {poids, p1, p2, p3, p4, p5, p6, p7}, c, d},
+                           x, mode, precision),
+        erreur);
   }
 };
 

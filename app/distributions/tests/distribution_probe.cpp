@@ -36,16 +36,15 @@ struct Composante {
 };
 
 double Densite(const std::string& code, const Composante& c, double x, int16_t& flag) {
-  int16_t numero = 1, genre = 1, tronc = 0, trop = 0;
-  double r = 1, pD = 0, pDE = 0, D = 0, E = 0, y = 0, maxOrd = 0, integrale = 0, moyenne = 0, variance = 0,
-         moment3 = 0;
   TableCourbes courbes;
   TableCourbesStockees stockees;
   SurfaceSansFenetre surface;
-  const StatutLoi fait = CalculeOrdonnees(numero, -1, genre, code, "", r, tronc, pD, pDE, D, E, -1e308, 1e308,
-                                          surface, {c.poids, c.P[0], c.P[1], c.P[2], c.P[3], c.P[4], c.P[5], c.P[6]},
-                                          0, 1, x, y, 0, 0, 0, maxOrd, integrale, moyenne, variance, moment3, trop,
-                                          courbes, stockees);
+  ResultatsOrdonnees resultats;
+  const StatutLoi fait = CalculeOrdonnees(
+      {1, -1, 1, {code, "", 1, 0, 0, 0, 0, 0, {c.poids, c.P[0], c.P[1], c.P[2], c.P[3], c.P[4], c.P[5], c.P[6]}, 0, 1},
+       -1e308, 1e308, x, 0, 0, 0},
+      surface, resultats, courbes, stockees);
+  const double y = resultats.OrdonneeUnique;
   // An ordinate of -1 is the mark of a point without one, not a value.
   flag = fait.Echoue() || y == -1 ? statut_loi::Echec : fait.statut;
   return y;

@@ -52,8 +52,9 @@ TEST(Empirique, SmoothedUpperTailKeepsItsDigits) {
   auto parCode = [&](double x, double echelle, int16_t& e) {
     int32_t pas = 0;
     return ValeurEtStatut(
-        CalculeRepartition(pas, "EL", "", 1, 0, 0, 0, 0, 0, x, 0,
-                           {{0, 1}, v, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, echelle}}, 0, 1, 1e-10),
+        CalculeRepartition(
+            pas, {"EL", "", 1, 0, 0, 0, 0, 0, {{0, 1}, v, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, echelle}}, 0, 1},
+            x, 0, 1e-10),
         e);
   };
   EXPECT_NEAR(parCode(-(5 - 1e-12), -1, err), 8.334074171519508e-14, 1e-15 * 8.334074171519508e-14);

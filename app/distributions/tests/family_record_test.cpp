@@ -35,16 +35,16 @@ struct Composante {
   double D(double x, int16_t& err) const {
     std::vector<double> poids{0, 1}, a[7];
     for (int i = 0; i < 7; ++i) a[i] = {0, P[i]};
-    int16_t numero = 1, genre = 1, tronc = 0, trop = 0;
-    double r = 1, pD = 0, pDE = 0, dd = 0, ee = 0, y = 0, maxOrd = 0, integrale = 0, m = 0, v = 0, m3 = 0;
     TableCourbes courbes;
     TableCourbesStockees stockees;
     SurfaceSansFenetre surface;
-    const StatutLoi fait = CalculeOrdonnees(numero, -1, genre, code, "", r, tronc, pD, pDE, dd, ee, -1e308, 1e308,
-                                            surface, {poids, a[0], a[1], a[2], a[3], a[4], a[5], a[6]}, 0, 1, x, y, 0,
-                                            0, 0, maxOrd, integrale, m, v, m3, trop, courbes, stockees);
+    ResultatsOrdonnees resultats;
+    const StatutLoi fait = CalculeOrdonnees(
+        {1, -1, 1, {code, "", 1, 0, 0, 0, 0, 0, {poids, a[0], a[1], a[2], a[3], a[4], a[5], a[6]}, 0, 1}, -1e308,
+         1e308, x, 0, 0, 0},
+        surface, resultats, courbes, stockees);
     err = fait.Echoue() ? statut_loi::Echec : statut_loi::Succes;
-    return y;
+    return resultats.OrdonneeUnique;
   }
   double Q(double p, int16_t& err) const {
     if (LoiEntiere(code)) {
@@ -167,9 +167,10 @@ TEST_F(FamilyRecord, ComponentsOfWeightZeroAreNotChecked) {
   const std::vector<double> poids{0, 1, 0}, p5{0, 2, -1}, zero{0, 0, 0}, un{0, 1, 1};
   int32_t pas = 0;
   int16_t err = 9;
-  const double F = ValeurEtStatut(CalculeRepartition(pas, "Wei", "", 1, 0, 0, 0, 0, 0, 0.5, 0,
-                                                     {poids, zero, zero, zero, zero, p5, zero, un}, 0, 1, 1e-10),
-                                  err);
+  const double F = ValeurEtStatut(
+      CalculeRepartition(pas, {"Wei", "", 1, 0, 0, 0, 0, 0, {poids, zero, zero, zero, zero, p5, zero, un}, 0, 1}, 0.5,
+                         0, 1e-10),
+      err);
   EXPECT_NEAR(F, 0.22119921692859512, 1e-15);
   EXPECT_EQ(err, 0);
 }

@@ -108,10 +108,12 @@ TEST_F(Implication, ByCodeWithItsDefaultStepsAndBounds) {
   int32_t pas = 0;
   int16_t err = 0;
   PrecisionInfRepartition = PrecisionSupRepartition = 0;
-  const double F =
-      ValeurEtStatut(CalculeRepartition(pas, std::string(Codeimp), "", 1, 0, 0, 0, 0, 0, -0.5, 0,
-                                        {{0, 1}, {0, 6}, {0, 2}, {0, 3}, {0, 5}, {0, 0}, {0, 0}, {0, 1}}, 0, 1, 0.001),
-                     err);
+  const double F = ValeurEtStatut(
+      CalculeRepartition(pas,
+                         {std::string(Codeimp), "", 1, 0, 0, 0, 0, 0,
+                          {{0, 1}, {0, 6}, {0, 2}, {0, 3}, {0, 5}, {0, 0}, {0, 0}, {0, 1}}, 0, 1},
+                         -0.5, 0, 0.001),
+      err);
   EXPECT_EQ(pas, 10);
   EXPECT_EQ(err, 0);
   EXPECT_NEAR(F, 0.253271474905, 1e-11);

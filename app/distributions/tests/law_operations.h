@@ -42,11 +42,12 @@ inline Valeur F(const std::string& code, const Parametres& p, double x, double p
   int16_t err = 0;
   if (!donnees.empty()) {
     int32_t pas = 0;
-    const double v = ValeurEtStatut(CalculeRepartition(pas, code, "", 1, 0, 0, 0, 0, 0, x, 0,
-                                                       {{0, 1}, donnees, Un(p[1]), Un(p[2]), Un(p[3]), Un(p[4]),
-                                                        Un(p[5]), Un(p[6])},
-                                                       0, 1, precision),
-                                    err);
+    const double v = ValeurEtStatut(
+        CalculeRepartition(pas,
+                           {code, "", 1, 0, 0, 0, 0, 0,
+                            {{0, 1}, donnees, Un(p[1]), Un(p[2]), Un(p[3]), Un(p[4]), Un(p[5]), Un(p[6])}, 0, 1},
+                           x, 0, precision),
+        err);
     return {v, err == 0};
   }
   const double v = ValeurEtStatut(
@@ -56,17 +57,17 @@ inline Valeur F(const std::string& code, const Parametres& p, double x, double p
 
 // The single-point ordinate, as the density curves compute it.
 inline Valeur D(const std::string& code, const Parametres& p, double x) {
-  int16_t numero = 1, genre = 1, tronc = 0, trop = 0;
-  double r = 1, pD = 0, pDE = 0, Dt = 0, E = 0, y = 0, maxOrd = 0, integrale = 0, moyenne = 0, variance = 0,
-         moment3 = 0;
   TableCourbes courbes;
   TableCourbesStockees stockees;
   SurfaceSansFenetre surface;
-  const StatutLoi fait = CalculeOrdonnees(numero, -1, genre, code, "", r, tronc, pD, pDE, Dt, E, -1e308, 1e308,
-                                          surface,
-                                          {{0, 1}, Un(p[0]), Un(p[1]), Un(p[2]), Un(p[3]), Un(p[4]), Un(p[5]), Un(p[6])},
-                                          0, 1, x, y, 0, 0, 0, maxOrd, integrale, moyenne, variance, moment3, trop,
-                                          courbes, stockees);
+  ResultatsOrdonnees resultats;
+  const StatutLoi fait = CalculeOrdonnees(
+      {1, -1, 1,
+       {code, "", 1, 0, 0, 0, 0, 0,
+        {{0, 1}, Un(p[0]), Un(p[1]), Un(p[2]), Un(p[3]), Un(p[4]), Un(p[5]), Un(p[6])}, 0, 1},
+       -1e308, 1e308, x, 0, 0, 0},
+      surface, resultats, courbes, stockees);
+  const double y = resultats.OrdonneeUnique;
   return {y, !fait.Echoue() && y != -1};
 }
 

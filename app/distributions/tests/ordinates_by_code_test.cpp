@@ -76,9 +76,17 @@ struct Courbe {
 
   // The routine's own answer: -1 computed, 0 failed; its status in statut.
   int16_t operator()() {
-    statut = CalculeOrdonnees(numero, cible, genre, code, transfo, r, tronc, probaD, probaDE, D, E, disMin, disMax,
-                              surface, {poids, p1, p2, p3, p4, p5, p6, p7}, c, d, unique, ordonnee, minX, maxX,
-                              maxDepart, maxOrd, integrale, moyenne, variance, moment3, trop, courbes, stockees);
+    ResultatsOrdonnees resultats{ordonnee, maxOrd, integrale, moyenne, variance, moment3, trop};
+    const LoiDonnee loi{code, transfo, r, tronc, probaD, probaDE, D, E, {poids, p1, p2, p3, p4, p5, p6, p7}, c, d};
+    statut = CalculeOrdonnees({numero, cible, genre, loi, disMin, disMax, unique, minX, maxX, maxDepart}, surface,
+                              resultats, courbes, stockees);
+    ordonnee = resultats.OrdonneeUnique;
+    maxOrd = resultats.MaxOrdonnee;
+    integrale = resultats.IntegraleCourbe;
+    moyenne = resultats.Moyenne;
+    variance = resultats.Variance;
+    moment3 = resultats.MomentCentre3;
+    trop = resultats.TropDePoints;
     Messages::Recueille(surface.avis);
     return CourbeCalculee(statut);
   }
@@ -91,9 +99,11 @@ struct Courbe {
   double F(double x) {
     int32_t pas = 0;
     int16_t err = 0;
-    const double v = ValeurEtStatut(CalculeRepartition(pas, code, transfo, r, tronc, probaD, probaDE, D, E, x, 0,
-                                                       {poids, p1, p2, p3, p4, p5, p6, p7}, c, d, 1e-12),
-                                    err);
+    const double v = ValeurEtStatut(
+        CalculeRepartition(pas,
+                           {code, transfo, r, tronc, probaD, probaDE, D, E, {poids, p1, p2, p3, p4, p5, p6, p7}, c, d},
+                           x, 0, 1e-12),
+        err);
     return err == 0 ? v : -2;
   }
 };

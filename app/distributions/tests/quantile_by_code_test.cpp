@@ -36,14 +36,18 @@ struct Quantile {
   int16_t erreur = 99;
 
   double Q(double p) {
-    return ValeurEtStatut(CalculeQuantile(pas, code, mode, transfo, r, tronc, probaD, probaDE, D, E, p,
-                                          {poids, p1, p2, p3, p4, p5, p6, p7}, c, d, precision),
-                          erreur);
+    return ValeurEtStatut(
+        CalculeQuantile(pas,
+                        {code, transfo, r, tronc, probaD, probaDE, D, E, {poids, p1, p2, p3, p4, p5, p6, p7}, c, d},
+                        mode, p, precision),
+        erreur);
   }
   double F(double x) {
-    return ValeurEtStatut(CalculeRepartition(pas, code, transfo, r, tronc, probaD, probaDE, D, E, x, 0,
-                                             {poids, p1, p2, p3, p4, p5, p6, p7}, c, d, 1e-12),
-                          erreur);
+    return ValeurEtStatut(
+        CalculeRepartition(pas,
+                           {code, transfo, r, tronc, probaD, probaDE, D, E, {poids, p1, p2, p3, p4, p5, p6, p7}, c, d},
+                           x, 0, 1e-12),
+        erreur);
   }
   void Deux() {
     poids = {0, 0.5, 0.5};

@@ -366,8 +366,10 @@ double FParCode(const std::string& code, const double (&p)[5], double x) {
   const std::vector<double> un{0, 1}, zero{0, 0};
   auto col = [](double v) { return std::vector<double>{0, v}; };
   const double F = ValeurEtStatut(
-      CalculeRepartition(pas, code, "", 1, 0, 0, 0, 0, 0, x, 0,
-                         {un, col(p[0]), col(p[1]), col(p[2]), col(p[3]), col(p[4]), zero, un}, 0, 1, 1e-10),
+      CalculeRepartition(
+          pas,
+          {code, "", 1, 0, 0, 0, 0, 0, {un, col(p[0]), col(p[1]), col(p[2]), col(p[3]), col(p[4]), zero, un}, 0, 1}, x,
+          0, 1e-10),
       e);
   EXPECT_EQ(e, 0) << code << " at " << x;
   return F;

@@ -34,24 +34,11 @@ struct Description {
   double mini = 0, maxi = 1;
 };
 
-struct Resultat {
-  std::vector<double> counts;
-  int32_t N = 0;
-  double mean = 0, sd = 0;
-  int16_t status = 9, err = 0;
-  std::string listing;
-};
-
-Resultat Lance(const Description& x, int32_t N, const std::string& name = "", int16_t C = 100) {
-  Resultat r;
-  r.N = N;
+EchantillonTire Lance(const Description& x, int32_t N, const std::string& name = "", int16_t C = 100) {
   const int16_t CTronc = static_cast<int16_t>(x.basEnForce | x.hautEnForce);
   const LoiDonnee loi{x.code, x.transfo, x.r, CTronc, 0, 1, x.D, x.E,
                       {x.poids, x.p1, x.p2, x.p3, x.p4, x.p5, x.p6, x.p7}, x.c, x.d};
-  r.err = TireEchantillon(r.counts, loi, x.basEnForce, x.hautEnForce, r.N, C, name, x.mini, x.maxi, r.mean, r.sd,
-                          r.status, r.listing)
-              .statut;
-  return r;
+  return TireEchantillon(loi, x.basEnForce, x.hautEnForce, N, C, name, x.mini, x.maxi);
 }
 
 // A stand-in for the progress window: records the batches and answers with a
@@ -108,44 +95,44 @@ class SamplingRun : public ::testing::Test {
 
 TEST_F(SamplingRun, CompletedRunWritesCountValuesAndStatistics) {
   Description uni{"Uni"};
-  const Resultat r = Lance(uni, 20000, "u");
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, 0);
+  const EchantillonTire r = Lance(uni, 20000, "u");
+  EXPECT_EQ(r.arret, 0);
+  EXPECT_EQ(r.statut.statut, 0);
   EXPECT_EQ(r.N, 20000);
-  EXPECT_NEAR(r.mean, 0.5, 4 * std::sqrt(1.0 / 12 / 20000));
-  EXPECT_NEAR(r.sd, std::sqrt(1.0 / 12), 0.005);
+  EXPECT_NEAR(r.moyenne, 0.5, 4 * std::sqrt(1.0 / 12 / 20000));
+  EXPECT_NEAR(r.ecartType, std::sqrt(1.0 / 12), 0.005);
   const std::vector<std::string> lines = Lignes(Fichier("u"));
   ASSERT_EQ(lines.size(), 20002u);
   EXPECT_EQ(lines[0], "20000");
   EXPECT_EQ(lines[1], std::string(13, ' '));  // the rest of the 20 blanks after "20000" and CR LF
   double total = 0;
-  for (double c : r.counts) total += c;
-  EXPECT_EQ(r.counts.size(), 201u);
+  for (double c : r.comptes) total += c;
+  EXPECT_EQ(r.comptes.size(), 201u);
   EXPECT_EQ(total, 20000);
-  EXPECT_EQ(r.counts[0], 0);
+  EXPECT_EQ(r.comptes[0], 0);
   EXPECT_EQ(suivi.progressions, std::vector<int32_t>({10000, 20000}));
   EXPECT_EQ(suivi.fermetures, 1);
 }
 
 TEST_F(SamplingRun, RefusedStartsFailWithTheirBlankLine) {
   Description uni{"Uni"};
-  Resultat r = Lance(uni, 0, "vide");
-  EXPECT_EQ(r.err, -1);
+  EchantillonTire r = Lance(uni, 0, "vide");
+  EXPECT_EQ(r.statut.statut, -1);
   EXPECT_EQ(Lignes(Fichier("vide")), std::vector<std::string>({std::string(20, ' ')}));
   uni.basEnForce = 1;
   uni.D = 1;  // at the plotting maximum
   r = Lance(uni, 10, "borne");
-  EXPECT_EQ(r.err, kTirageIntervalleVide);
+  EXPECT_EQ(r.statut.statut, kTirageIntervalleVide);
   EXPECT_TRUE(suivi.progressions.empty());
   // A name that would leave the working folder writes nothing; a folder in
   // the file's place cannot be opened.
   r = Lance(Description{"Uni"}, 10, "../dehors");
-  EXPECT_EQ(r.err, kTirageFichierImpossible);
+  EXPECT_EQ(r.statut.statut, kTirageFichierImpossible);
   r = Lance(Description{"Uni"}, 10, "a/b");
-  EXPECT_EQ(r.err, kTirageFichierImpossible);
+  EXPECT_EQ(r.statut.statut, kTirageFichierImpossible);
   std::filesystem::create_directory(Fichier("dossier"));
   r = Lance(Description{"Uni"}, 10, "dossier");
-  EXPECT_EQ(r.err, kTirageFichierImpossible);
+  EXPECT_EQ(r.statut.statut, kTirageFichierImpossible);
   EXPECT_TRUE(suivi.progressions.empty());
 }
 
@@ -154,8 +141,8 @@ TEST_F(SamplingRun, NoValueWithinTheBoundsFailsAfterTheFirstBatch) {
   Description uni{"Uni"};
   uni.D = 2;
   uni.E = 3;
-  const Resultat r = Lance(uni, 100, "hors");
-  EXPECT_EQ(r.err, kTirageAucuneValeurDansBornes);
+  const EchantillonTire r = Lance(uni, 100, "hors");
+  EXPECT_EQ(r.statut.statut, kTirageAucuneValeurDansBornes);
   EXPECT_TRUE(suivi.progressions.empty());
   EXPECT_EQ(Lignes(Fichier("hors")), std::vector<std::string>({std::string(20, ' ')}));
 }
@@ -167,16 +154,16 @@ TEST_F(SamplingRun, StopKeepsTheValuesDrawn) {
   uni.E = 0.3;  // about 3000 values a batch of 10000 tries
   suivi.seuil = 0;
   suivi.demande = 1;
-  const Resultat r = Lance(uni, 10000, "stop");
+  const EchantillonTire r = Lance(uni, 10000, "stop");
   ASSERT_EQ(suivi.progressions.size(), 1u);
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, 0);
+  EXPECT_EQ(r.arret, 1);
+  EXPECT_EQ(r.statut.statut, 0);
   EXPECT_EQ(r.N, suivi.progressions[0]);
   EXPECT_NEAR(r.N, 3000, 4 * std::sqrt(10000 * 0.3 * 0.7));
   const std::vector<std::string> lines = Lignes(Fichier("stop"));
   EXPECT_EQ(lines[0], std::to_string(r.N));
   EXPECT_EQ(lines.size(), static_cast<size_t>(r.N) + 2);
-  EXPECT_NEAR(r.mean, 0.15, 0.01);
+  EXPECT_NEAR(r.moyenne, 0.15, 0.01);
   EXPECT_EQ(ArretTirage, 1);  // stays until the next run
 }
 
@@ -187,9 +174,11 @@ TEST_F(SamplingRun, CancelFailsAndKeepsTheBlankFirstLine) {
   uni.E = 0.3;
   suivi.seuil = 0;
   suivi.demande = -1;
-  const Resultat r = Lance(uni, 10000, "annule");
-  EXPECT_EQ(r.status, -1);
-  EXPECT_EQ(r.err, -1);
+  const EchantillonTire r = Lance(uni, 10000, "annule");
+  EXPECT_EQ(r.arret, -1);
+  EXPECT_EQ(r.statut.statut, -1);
+  EXPECT_EQ(r.moyenne, 0);  // a failed run gives no statistics
+  EXPECT_EQ(r.ecartType, 0);
   EXPECT_EQ(Lignes(Fichier("annule"))[0], std::string(20, ' '));
   EXPECT_EQ(ArretTirage, 0);
   EXPECT_EQ(suivi.fermetures, 1);
@@ -201,8 +190,8 @@ TEST_F(SamplingRun, NarrowTruncationFailsByTheTryLimit) {
   nor.D = 3.719016;  // P(Z > 3.719016) = 1e-4
   nor.mini = -4;
   nor.maxi = 4;
-  const Resultat r = Lance(nor, 100);
-  EXPECT_EQ(r.err, kTirageTropEssais);
+  const EchantillonTire r = Lance(nor, 100);
+  EXPECT_EQ(r.statut.statut, kTirageTropEssais);
   EXPECT_LE(suivi.progressions.size(), 10u);  // 100000 tries at most
 }
 
@@ -214,9 +203,9 @@ TEST_F(SamplingRun, MixtureWeightsChooseTheComponents) {
   melange.p7 = {0, 1, 1};
   melange.mini = 0;
   melange.maxi = 11;
-  const Resultat r = Lance(melange, 100000, "", 11);
+  const EchantillonTire r = Lance(melange, 100000, "", 11);
   double premier = 0;
-  for (size_t k = 1; k <= 2; ++k) premier += r.counts[k];  // the classes of [0, 1]
+  for (size_t k = 1; k <= 2; ++k) premier += r.comptes[k];  // the classes of [0, 1]
   EXPECT_NEAR(premier / 100000, 0.3, 4 * std::sqrt(0.3 * 0.7 / 100000));
 }
 
@@ -242,21 +231,21 @@ TEST_F(SamplingRun, BoundsWithoutAnInverseTruncateOnTheScaleOfX) {
     loi.E = c.E;
     loi.maxi = c.E;
     const int32_t N = 20000;
-    const Resultat r = Lance(loi, N);
-    EXPECT_EQ(r.err, statut_loi::Succes) << c.transfo;
+    const EchantillonTire r = Lance(loi, N);
+    EXPECT_EQ(r.statut.statut, statut_loi::Succes) << c.transfo;
     EXPECT_EQ(r.N, N) << c.transfo;
-    EXPECT_NEAR(r.mean, c.moyenne, 4 * c.ecart / std::sqrt(N)) << c.transfo;
-    EXPECT_NEAR(r.sd, c.ecart, 0.05 * c.ecart) << c.transfo;
+    EXPECT_NEAR(r.moyenne, c.moyenne, 4 * c.ecart / std::sqrt(N)) << c.transfo;
+    EXPECT_NEAR(r.ecartType, c.ecart, 0.05 * c.ecart) << c.transfo;
   }
 }
 
 TEST_F(SamplingRun, ListingOfSmallSamples) {
-  Resultat r = Lance(Description{"Uni"}, 1000);
+  EchantillonTire r = Lance(Description{"Uni"}, 1000);
   size_t lignes = 0;
-  for (size_t i = r.listing.find("\r\n"); i != std::string::npos; i = r.listing.find("\r\n", i + 2)) ++lignes;
+  for (size_t i = r.liste.find("\r\n"); i != std::string::npos; i = r.liste.find("\r\n", i + 2)) ++lignes;
   EXPECT_EQ(lignes, 1000u);
   r = Lance(Description{"Uni"}, 1001);
-  EXPECT_TRUE(r.listing.empty());
+  EXPECT_TRUE(r.liste.empty());
 }
 
 TEST_F(SamplingRun, IntegerCodes) {
@@ -265,11 +254,11 @@ TEST_F(SamplingRun, IntegerCodes) {
   bin.p2 = {0, 10};
   bin.mini = 2;
   bin.maxi = 8;
-  const Resultat r = Lance(bin, 20000, "b");
-  EXPECT_EQ(r.err, 0);
-  ASSERT_EQ(r.counts.size(), 8u);  // class 0 below 2, then one class per value 2 to 8
-  EXPECT_GT(r.counts[0], 0);       // the values 0 and 1
-  EXPECT_NEAR(r.mean, 3, 0.05);
+  const EchantillonTire r = Lance(bin, 20000, "b");
+  EXPECT_EQ(r.statut.statut, 0);
+  ASSERT_EQ(r.comptes.size(), 8u);  // class 0 below 2, then one class per value 2 to 8
+  EXPECT_GT(r.comptes[0], 0);       // the values 0 and 1
+  EXPECT_NEAR(r.moyenne, 3, 0.05);
   EXPECT_EQ(suivi.progressions, std::vector<int32_t>({5000, 10000, 15000, 20000}));
 }
 
@@ -291,25 +280,25 @@ TEST_F(SamplingRun, MovedAndScaledIntegerLawsTakeTheirValues) {
   bin.p2 = {0, 20};
   bin.mini = 2;
   bin.maxi = 12;
-  const Resultat r0 = Lance(bin, 20000, "b0");
-  ASSERT_EQ(r0.err, 0);
-  EXPECT_EQ(r0.counts, std::vector<double>({134, 575, 1395, 2682, 3463, 3897, 3318, 2266, 1301, 625, 242, 80}));
-  EXPECT_EQ(r0.mean, 6.00535);
-  EXPECT_EQ(r0.sd, 2.0456102701883379);
+  const EchantillonTire r0 = Lance(bin, 20000, "b0");
+  ASSERT_EQ(r0.statut.statut, 0);
+  EXPECT_EQ(r0.comptes, std::vector<double>({134, 575, 1395, 2682, 3463, 3897, 3318, 2266, 1301, 625, 242, 80}));
+  EXPECT_EQ(r0.moyenne, 6.00535);
+  EXPECT_EQ(r0.ecartType, 2.0456102701883379);
   Description deplace = bin;
   deplace.p6 = {0, 1.5};
   deplace.p7 = {0, 2};
   deplace.mini = 1.5 + 2 * 2;
   deplace.maxi = 1.5 + 2 * 12;
-  const Resultat r1 = Lance(deplace, 20000, "b1");
-  ASSERT_EQ(r1.err, 0);
+  const EchantillonTire r1 = Lance(deplace, 20000, "b1");
+  ASSERT_EQ(r1.statut.statut, 0);
   const std::vector<double> v0 = Valeurs(Lignes(Fichier("b0"))), v1 = Valeurs(Lignes(Fichier("b1")));
   ASSERT_EQ(v0.size(), 20000u);
   ASSERT_EQ(v1.size(), 20000u);
   for (size_t i = 0; i < v0.size(); ++i) ASSERT_EQ(v1[i], 1.5 + 2 * v0[i]) << i;
-  EXPECT_EQ(r1.counts, r0.counts);
-  EXPECT_NEAR(r1.mean, 1.5 + 2 * r0.mean, 1e-12);
-  EXPECT_NEAR(r1.sd, 2 * r0.sd, 1e-12);
+  EXPECT_EQ(r1.comptes, r0.comptes);
+  EXPECT_NEAR(r1.moyenne, 1.5 + 2 * r0.moyenne, 1e-12);
+  EXPECT_NEAR(r1.ecartType, 2 * r0.ecartType, 1e-12);
 }
 
 // Draws of a Poisson law moved and scaled up, of a binomial law scaled by a
@@ -337,8 +326,8 @@ TEST_F(SamplingRun, MovedIntegerDrawsFollowTheLawsDistributionFunction) {
     const double n = t.code == std::string("1B") ? 20 : 30;
     x.mini = std::min(t.c + t.d * t.o, t.c + t.d * (t.o + n));
     x.maxi = std::max(t.c + t.d * t.o, t.c + t.d * (t.o + n));
-    const Resultat r = Lance(x, 100000, "m");
-    ASSERT_EQ(r.err, 0) << t.code;
+    const EchantillonTire r = Lance(x, 100000, "m");
+    ASSERT_EQ(r.statut.statut, 0) << t.code;
     const std::vector<double> v = Valeurs(Lignes(Fichier("m")));
     ASSERT_EQ(v.size(), 100000u);
     // The class above the last bound holds the values past it: k >= kMax
@@ -357,12 +346,12 @@ TEST_F(SamplingRun, MovedIntegerDrawsFollowTheLawsDistributionFunction) {
                       },
                       bornes, 100000);
     // Class j holds the value mini + (j - 1)|d|.
-    std::vector<double> attendus(r.counts.size(), 0.0);
+    std::vector<double> attendus(r.comptes.size(), 0.0);
     for (double y : v) {
       const double j = (y - x.mini) / std::fabs(t.d) + 1;
       if (j >= 1 && j < double(attendus.size())) attendus[size_t(j)] += 1;
     }
-    EXPECT_EQ(r.counts, attendus) << t.code;
+    EXPECT_EQ(r.comptes, attendus) << t.code;
   }
 }
 
@@ -373,8 +362,8 @@ TEST_F(SamplingRun, FailedDrawsWriteTheCountOfValuesWritten) {
   zipf.p2 = {0, 20000};
   zipf.mini = 1;
   zipf.maxi = 20000;
-  const Resultat r = Lance(zipf, 100000, "zipf");
-  EXPECT_EQ(r.err, -1);
+  const EchantillonTire r = Lance(zipf, 100000, "zipf");
+  EXPECT_EQ(r.statut.statut, -1);
   const std::vector<std::string> lines = Lignes(Fichier("zipf"));
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[0], std::to_string(lines.size() - 2));
@@ -392,8 +381,8 @@ TEST_F(SamplingRun, TransformedTruncatedMixtureFitsItsLaw) {
   x.E = 3;
   x.mini = 0.5;
   x.maxi = 3;
-  const Resultat r = Lance(x, 100000, "melange");
-  ASSERT_EQ(r.err, 0);
+  const EchantillonTire r = Lance(x, 100000, "melange");
+  ASSERT_EQ(r.statut.statut, 0);
   const std::vector<std::string> lines = Lignes(Fichier("melange"));
   ASSERT_EQ(lines.size(), 100002u);
   size_t i = 2;

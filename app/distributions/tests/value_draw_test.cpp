@@ -263,10 +263,11 @@ struct LoiParCode {
     int32_t pas = 0;
     int16_t e = 0;
     const std::vector<double> p1 = code == "EL" ? donnees : col(1);
-    const double v =
-        ValeurEtStatut(CalculeRepartition(pas, code, "", 1, 0, 0, 0, 0, 0, x, 0,
-                                          {un, p1, col(2), col(3), col(4), col(5), col(6), col(7)}, 0, 1, 1e-10),
-                       e);
+    const double v = ValeurEtStatut(
+        CalculeRepartition(pas,
+                           {code, "", 1, 0, 0, 0, 0, 0, {un, p1, col(2), col(3), col(4), col(5), col(6), col(7)}, 0, 1},
+                           x, 0, 1e-10),
+        e);
     EXPECT_EQ(e, 0) << code << " at " << x;
     return v;
   }
@@ -276,9 +277,11 @@ struct LoiParCode {
     for (int k = 1; k < classes; ++k) {
       int32_t pas = 0;
       int16_t e = 0;
-      b.push_back(ValeurEtStatut(CalculeQuantile(pas, code, 0, "", 1, 0, 0, 0, 0, 0, static_cast<double>(k) / classes,
-                                                 {un, p1, col(2), col(3), col(4), col(5), col(6), col(7)}, 0, 1, 1e-10),
-                                 e));
+      b.push_back(ValeurEtStatut(
+          CalculeQuantile(pas,
+                          {code, "", 1, 0, 0, 0, 0, 0, {un, p1, col(2), col(3), col(4), col(5), col(6), col(7)}, 0, 1},
+                          0, static_cast<double>(k) / classes, 1e-10),
+          e));
       EXPECT_EQ(e, 0) << code << " quantile " << k;
     }
     return b;

@@ -186,8 +186,10 @@ class Calcul {
     int32_t pas = 0;
     const DescriptionFenetre& d = D();
     const ResultatLoi v = CalculeRepartition(
-        pas, code_, transfo_, r_, tronque ? Tronc() : int16_t(0), tronque ? Fg_ : 0, tronque ? conservee_ : 0, tr_.bas,
-        tr_.haut, x, int16_t(symetrique ? -1 : 0), d.Composantes(), transPosition_, transEchelle_, precision);
+        pas,
+        {code_, transfo_, r_, tronque ? Tronc() : int16_t(0), tronque ? Fg_ : 0, tronque ? conservee_ : 0, tr_.bas,
+         tr_.haut, d.Composantes(), transPosition_, transEchelle_},
+        x, int16_t(symetrique ? -1 : 0), precision);
     return {v.valeur, v.statut};
   }
 
@@ -710,16 +712,38 @@ class Calcul {
            ordMax = ordonneeMax_;
     std::vector<double> ordonnees;
     std::string liste;
-    TraceTirages(kind, w_, w_.Courbe, w_.DecimalesDistribution, w_.DecimalesLimite, resultatCourbe, resultatTirage,
-                 ordonnees, 0, w_.MessageCourbe, w_.Message(0), {.Tdis = code_, .Transfo = transfo_,
-                 .ValTransPuissance = r_, .Composantes = d.Composantes(), .TransPosition = transPosition_,
-                 .TransEchelle = transEchelle_, .TronqueGauche = int16_t(tr_.gauche ? -1 : 0),
-                 .TronqueDroite = int16_t(tr_.droite ? -1 : 0), .ProbaD = Fg_, .ProbaDE = conservee_, .D = tr_.bas,
-                 .E = tr_.haut, .DisMinimum = inf_, .DisMaximum = sup_, .Minabscisse = e.AbscisseMin,
-                 .Maxabscisse = e.AbscisseMax, .Centre = e.Mediane},
-                 moyenne, variance, moyenneTirage, ecartTirage, classes, pasClasse, NomTirage(), ordMax,
-                 w_.CourbeARetracer, int16_t(tirer ? -1 : 0), nouveaux, disponible, N, liste, w_.TirageCourant,
-                 w_.CourbesStockees);
+    TraceTirages({.DensRepartition = kind,
+                  .Fenetre = w_,
+                  .Feuille = w_.Courbe,
+                  .DecDistri = w_.DecimalesDistribution,
+                  .Declim = w_.DecimalesLimite,
+                  .ResultatCourbe = resultatCourbe,
+                  .ResultatTirage = resultatTirage,
+                  .Ordonnees = ordonnees,
+                  .ControleCache = w_.MessageCourbe,
+                  .Message = w_.Message(0),
+                  .Reglages = {.Tdis = code_, .Transfo = transfo_, .ValTransPuissance = r_,
+                               .Composantes = d.Composantes(), .TransPosition = transPosition_,
+                               .TransEchelle = transEchelle_, .TronqueGauche = int16_t(tr_.gauche ? -1 : 0),
+                               .TronqueDroite = int16_t(tr_.droite ? -1 : 0), .ProbaD = Fg_, .ProbaDE = conservee_,
+                               .D = tr_.bas, .E = tr_.haut, .DisMinimum = inf_, .DisMaximum = sup_,
+                               .Minabscisse = e.AbscisseMin, .Maxabscisse = e.AbscisseMax, .Centre = e.Mediane},
+                  .Moyenne = moyenne,
+                  .Variance = variance,
+                  .MoyenneTirage = moyenneTirage,
+                  .EcartTypeTirage = ecartTirage,
+                  .NombreClasses = classes,
+                  .PasClasse = pasClasse,
+                  .NomTirage = NomTirage(),
+                  .MaxOrdonnee = ordMax,
+                  .DepuisStockees = w_.CourbeARetracer,
+                  .MontreTirage = int16_t(tirer ? -1 : 0),
+                  .NouveauxTirages = nouveaux,
+                  .TirageDisponible = disponible,
+                  .NombreTirages = N,
+                  .Liste = liste,
+                  .Comptes = w_.TirageCourant,
+                  .CourbesStockees = w_.CourbesStockees});
     w_.TirageDisponible = disponible;
     const int k = w_.TypeCourbe;
     if (k == 1 || k == 4 || k == 5) w_.OrdonneesMax[size_t(k)] = ordMax;
@@ -1056,8 +1080,10 @@ class Calcul {
     auto quantile = [&](double precision) {
       int32_t pas = 0;
       err = 0;
-      return ValeurEtStatut(CalculeQuantile(pas, code_, mode, transfo_, r_, Tronc(), Fg_, conservee_, tr_.bas, tr_.haut,
-                                            p, d.Composantes(), transPosition_, transEchelle_, precision),
+      return ValeurEtStatut(CalculeQuantile(pas,
+                                            {code_, transfo_, r_, Tronc(), Fg_, conservee_, tr_.bas, tr_.haut,
+                                             d.Composantes(), transPosition_, transEchelle_},
+                                            mode, p, precision),
                             err);
     };
     e.L = quantile(tau_);

@@ -163,8 +163,10 @@ TEST_F(TwoSamplePValues, EveryFunctionRisesWithItsParameter) {
       int32_t pas = 0;
       int16_t err = 0;
       const double p = ValeurEtStatut(
-          CalculeRepartition(pas, c.code, "", 1, 0, 0, 0, 0, 0, z, 0,
-                             {{0, 1}, {0, d.x1}, {0, d.x2}, {0, d.n1}, {0, d.n2}, {0, 0}, {0, 0}, {0, 1}}, 0, 1, 1e-10),
+          CalculeRepartition(pas,
+                             {c.code, "", 1, 0, 0, 0, 0, 0,
+                              {{0, 1}, {0, d.x1}, {0, d.x2}, {0, d.n1}, {0, d.n2}, {0, 0}, {0, 0}, {0, 1}}, 0, 1},
+                             z, 0, 1e-10),
           err);
       ASSERT_EQ(err, 0) << c.code << " " << z;
       EXPECT_GE(p, avant - 1e-12) << c.code << " " << z;
@@ -176,9 +178,11 @@ TEST_F(TwoSamplePValues, EveryFunctionRisesWithItsParameter) {
   // "ORB", with no p-value function, is refused like an unknown code.
   int32_t pas = 0;
   int16_t err = 0;
-  ValeurEtStatut(CalculeRepartition(pas, "ORB", "", 1, 0, 0, 0, 0, 0, 1.5, 0,
-                                    {{0, 1}, {0, 12}, {0, 5}, {0, 20}, {0, 31}, {0, 0}, {0, 0}, {0, 1}}, 0, 1, 1e-10),
-                 err);
+  ValeurEtStatut(
+      CalculeRepartition(
+          pas, {"ORB", "", 1, 0, 0, 0, 0, 0, {{0, 1}, {0, 12}, {0, 5}, {0, 20}, {0, 31}, {0, 0}, {0, 0}, {0, 1}}, 0, 1},
+          1.5, 0, 1e-10),
+      err);
   EXPECT_EQ(err, -1);
 }
 
@@ -229,15 +233,20 @@ TEST_F(TwoSamplePValues, SkewnessCorrectedOddsRatioScore) {
   // Through the evaluation by code: the value, and a failure flagged.
   int32_t pas = 0;
   int16_t err = 0;
-  EXPECT_NEAR(ValeurEtStatut(
-                  CalculeRepartition(pas, "GN", "", 1, 0, 0, 0, 0, 0, 8, 0,
-                                     {{0, 1}, {0, 12}, {0, 5}, {0, 20}, {0, 31}, {0, 0}, {0, 0}, {0, 1}}, 0, 1, 1e-10),
-                  err),
-              0.52573035314767412767, 1e-13);
+  EXPECT_NEAR(
+      ValeurEtStatut(
+          CalculeRepartition(
+              pas,
+              {"GN", "", 1, 0, 0, 0, 0, 0, {{0, 1}, {0, 12}, {0, 5}, {0, 20}, {0, 31}, {0, 0}, {0, 0}, {0, 1}}, 0, 1},
+              8, 0, 1e-10),
+          err),
+      0.52573035314767412767, 1e-13);
   EXPECT_EQ(err, 0);
-  ValeurEtStatut(CalculeRepartition(pas, "GN", "", 1, 0, 0, 0, 0, 0, 2, 0,
-                                    {{0, 1}, {0, 0}, {0, 0}, {0, 10}, {0, 10}, {0, 0}, {0, 0}, {0, 1}}, 0, 1, 1e-10),
-                 err);
+  ValeurEtStatut(
+      CalculeRepartition(
+          pas, {"GN", "", 1, 0, 0, 0, 0, 0, {{0, 1}, {0, 0}, {0, 0}, {0, 10}, {0, 10}, {0, 0}, {0, 0}, {0, 1}}, 0, 1},
+          2, 0, 1e-10),
+      err);
   EXPECT_EQ(err, -1);
   // A table with more successes than trials, or fewer than none, has no
   // p-value: refused, as its quantile is (it answered 4.17e-6 with flag 0).
@@ -245,8 +254,10 @@ TEST_F(TwoSamplePValues, SkewnessCorrectedOddsRatioScore) {
                                        std::array<double, 4>{3, -1, 10, 12}}) {
     err = 0;
     ValeurEtStatut(
-        CalculeRepartition(pas, "GN", "", 1, 0, 0, 0, 0, 0, 1, 0,
-                           {{0, 1}, {0, x1}, {0, x2}, {0, n1}, {0, n2}, {0, 0}, {0, 0}, {0, 1}}, 0, 1, 1e-10),
+        CalculeRepartition(
+            pas,
+            {"GN", "", 1, 0, 0, 0, 0, 0, {{0, 1}, {0, x1}, {0, x2}, {0, n1}, {0, n2}, {0, 0}, {0, 0}, {0, 1}}, 0, 1}, 1,
+            0, 1e-10),
         err);
     EXPECT_EQ(err, -1) << x1 << ' ' << x2 << ' ' << n1 << ' ' << n2;
   }

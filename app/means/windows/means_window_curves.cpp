@@ -304,14 +304,37 @@ void Quilvar::DessineUne(tk::PictureBox& cible, const DistributionTracee& d, con
   TableCourbesStockees stockees;
   int32_t n = t.N;
   bool sansOrdonnees = false;
-  TraceTirages(genre, *this, cible, NombreDecimales, DecimalesAbscisse, t.CourbeTracee, t.TirageTrace, ordonnees, 0,
-               MessageCourbe(j), MessageCourbe(j), {.Tdis = d.Code, .Transfo = "", .ValTransPuissance = 1,
-               .Composantes = d.Composantes(), .TransPosition = d.TransPosition, .TransEchelle = d.TransEchelle,
-               .TronqueGauche = 0, .TronqueDroite = 0, .ProbaD = 0, .ProbaDE = 0, .D = -1e308, .E = 1e308,
-               .DisMinimum = BorneInf[p], .DisMaximum = BorneSup[p], .Minabscisse = AbscisseMin[p],
-               .Maxabscisse = AbscisseMax[p], .Centre = ValeurCentrale(p)},
-               moyenne, variance, moyenneTirage, ecartTirage, classes, pas, "Quilvar", maxOrdonnee, 0,
-               t.Tirer ? -1 : 0, nouveaux, TirageDisponible, n, liste, ValeursTirees, stockees, &sansOrdonnees);
+  TraceTirages({.DensRepartition = genre,
+                .Fenetre = *this,
+                .Feuille = cible,
+                .DecDistri = NombreDecimales,
+                .Declim = DecimalesAbscisse,
+                .ResultatCourbe = t.CourbeTracee,
+                .ResultatTirage = t.TirageTrace,
+                .Ordonnees = ordonnees,
+                .ControleCache = MessageCourbe(j),
+                .Message = MessageCourbe(j),
+                .Reglages = {.Tdis = d.Code, .Transfo = "", .ValTransPuissance = 1, .Composantes = d.Composantes(),
+                             .TransPosition = d.TransPosition, .TransEchelle = d.TransEchelle, .TronqueGauche = 0,
+                             .TronqueDroite = 0, .ProbaD = 0, .ProbaDE = 0, .D = -1e308, .E = 1e308,
+                             .DisMinimum = BorneInf[p], .DisMaximum = BorneSup[p], .Minabscisse = AbscisseMin[p],
+                             .Maxabscisse = AbscisseMax[p], .Centre = ValeurCentrale(p)},
+                .Moyenne = moyenne,
+                .Variance = variance,
+                .MoyenneTirage = moyenneTirage,
+                .EcartTypeTirage = ecartTirage,
+                .NombreClasses = classes,
+                .PasClasse = pas,
+                .NomTirage = "Quilvar",
+                .MaxOrdonnee = maxOrdonnee,
+                .MontreTirage = int16_t(t.Tirer ? -1 : 0),
+                .NouveauxTirages = nouveaux,
+                .TirageDisponible = TirageDisponible,
+                .NombreTirages = n,
+                .Liste = liste,
+                .Comptes = ValeursTirees,
+                .CourbesStockees = stockees,
+                .SansOrdonnees = &sansOrdonnees});
   if (t.CourbeTracee == 0 && sansOrdonnees) t.SansOrdonnees = true;
 }
 

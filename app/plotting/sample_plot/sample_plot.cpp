@@ -102,14 +102,11 @@ std::string MessageEchecTirage(int16_t etat, const std::string& NomTirage) {
   return t.erreur + std::string(t.deuxPoints) + cause;
 }
 
-void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& Feuille, int16_t DecDistri,
-                  int16_t Declim, int16_t& ResultatCourbe, int16_t& ResultatTirage, std::vector<double>& Ordonnees,
-                  int32_t Couleur, tk::Control& ControleCache, tk::Label& Message, const ReglagesCourbe& Reglages,
-                  double& Moyenne, double& Variance, double& MoyenneTirage, double& EcartTypeTirage,
-                  int16_t& NombreClasses, double& PasClasse, const std::string& NomTirage, double& MaxOrdonnee,
-                  int16_t DepuisStockees, int16_t MontreTirage, int16_t& NouveauxTirages, int16_t& TirageDisponible,
-                  int32_t& NombreTirages, std::string& Liste, std::vector<double>& Comptes,
-                  TableCourbesStockees& CourbesStockees, bool* SansOrdonnees) {
+void TraceTirages(const ParametresTirages& Parametres) {
+  const auto& [DensRepartition, Fenetre, Feuille, DecDistri, Declim, ResultatCourbe, ResultatTirage, Ordonnees,
+               Couleur, ControleCache, Message, Reglages, Moyenne, Variance, MoyenneTirage, EcartTypeTirage,
+               NombreClasses, PasClasse, NomTirage, MaxOrdonnee, DepuisStockees, MontreTirage, NouveauxTirages,
+               TirageDisponible, NombreTirages, Liste, Comptes, CourbesStockees, SansOrdonnees] = Parametres;
   const auto& [Tdis, Transfo, ValTransPuissance, Composantes, TransPosition, TransEchelle, TronqueGauche,
                TronqueDroite, ProbaD, ProbaDE, D, E, DisMinimum, DisMaximum, Minabscisse, Maxabscisse, Centre] =
       Reglages;
@@ -206,9 +203,18 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
       int16_t etat = 0;
       try {
         // The window keeps the run's status as the state of its last sample.
-        etat = TireEchantillon(Comptes, loiTracee, TronqueGauche, TronqueDroite, NombreTirages, k, NomTirage,
-                               Minabscisse, Maxabscisse, MoyenneTirage, EcartTypeTirage, arret, Liste)
-                   .statut;
+        EchantillonTire tirage = TireEchantillon(loiTracee, TronqueGauche, TronqueDroite, NombreTirages, k, NomTirage,
+                                                 Minabscisse, Maxabscisse);
+        etat = tirage.statut.statut;
+        Comptes = std::move(tirage.comptes);
+        NombreTirages = tirage.N;
+        arret = tirage.arret;
+        Liste += tirage.liste;
+        // A failed run leaves the last sample's statistics.
+        if (etat >= 0) {
+          MoyenneTirage = tirage.moyenne;
+          EcartTypeTirage = tirage.ecartType;
+        }
       } catch (const std::exception&) {
         if (progression.Loaded()) progression.Unload();
         ActiveFenetres(Fenetre, true);

@@ -41,21 +41,46 @@ struct ReglagesCourbe {
   double DisMinimum, DisMaximum, Minabscisse, Maxabscisse, Centre;
 };
 
-// Arrays are indexed from 1. ResultatCourbe and ResultatTirage are the
-// plotter's results for the theoretical and the sample curve; Ordonnees gets
-// the theoretical ordinates before scaling (the values of Param1 for "1EL"),
-// or the sample's when the theoretical curve was not drawn. Couleur 0 draws
-// RGB(74, 85, 221). MaxOrdonnee 0 receives the largest theoretical ordinate of
-// kinds 1, 4 and 5; another value fixes the scale of both curves. A new sample
-// is drawn when MontreTirage is set and no sample is available or its size
-// changed; Comptes, TirageDisponible and NombreTirages keep the last one. The
-// two arguments that no step reads are left out. SansOrdonnees, when given, is
-// set when the call ends without a single ordinate of either curve.
-void TraceTirages(int16_t& DensRepartition, tarvo::tk::Form& Fenetre, tarvo::tk::PictureBox& Feuille, int16_t DecDistri,
-                  int16_t Declim, int16_t& ResultatCourbe, int16_t& ResultatTirage, std::vector<double>& Ordonnees,
-                  int32_t Couleur, tarvo::tk::Control& ControleCache, tarvo::tk::Label& Message,
-                  const ReglagesCourbe& Reglages, double& Moyenne, double& Variance, double& MoyenneTirage,
-                  double& EcartTypeTirage, int16_t& NombreClasses, double& PasClasse, const std::string& NomTirage,
-                  double& MaxOrdonnee, int16_t DepuisStockees, int16_t MontreTirage, int16_t& NouveauxTirages,
-                  int16_t& TirageDisponible, int32_t& NombreTirages, std::string& Liste, std::vector<double>& Comptes,
-                  TableCourbesStockees& CourbesStockees, bool* SansOrdonnees = nullptr);
+// One call of TraceTirages, as its callers fill it by name; the references
+// are the caller's values that the call writes back, some of them kept by the
+// window from one drawing to the next. Arrays are indexed from 1.
+// ResultatCourbe and ResultatTirage are the plotter's results for the
+// theoretical and the sample curve; Ordonnees gets the theoretical ordinates
+// before scaling (the values of Param1 for "1EL"), or the sample's when the
+// theoretical curve was not drawn. Couleur 0 draws RGB(74, 85, 221).
+// MaxOrdonnee 0 receives the largest theoretical ordinate of kinds 1, 4 and 5;
+// another value fixes the scale of both curves. A new sample is drawn when
+// MontreTirage is set and no sample is available or its size changed;
+// Comptes, TirageDisponible and NombreTirages keep the last one. The two
+// arguments that no step reads are left out. SansOrdonnees, when given, is set
+// when the call ends without a single ordinate of either curve.
+struct ParametresTirages {
+  int16_t DensRepartition;
+  tarvo::tk::Form& Fenetre;
+  tarvo::tk::PictureBox& Feuille;
+  int16_t DecDistri = 0, Declim = 0;
+  int16_t& ResultatCourbe;
+  int16_t& ResultatTirage;
+  std::vector<double>& Ordonnees;
+  int32_t Couleur = 0;
+  tarvo::tk::Control& ControleCache;
+  tarvo::tk::Label& Message;
+  ReglagesCourbe Reglages;
+  double& Moyenne;
+  double& Variance;
+  double& MoyenneTirage;
+  double& EcartTypeTirage;
+  int16_t& NombreClasses;
+  double& PasClasse;
+  const std::string& NomTirage;
+  double& MaxOrdonnee;
+  int16_t DepuisStockees = 0, MontreTirage = 0;
+  int16_t& NouveauxTirages;
+  int16_t& TirageDisponible;
+  int32_t& NombreTirages;
+  std::string& Liste;
+  std::vector<double>& Comptes;
+  TableCourbesStockees& CourbesStockees;
+  bool* SansOrdonnees = nullptr;
+};
+void TraceTirages(const ParametresTirages& Parametres);

@@ -67,8 +67,20 @@ class PageImprimee : public ::testing::Test {
                   int16_t epaisseur = 6) {
     tarvo::tk::PrinterSurface& p = tarvo::tk::Printer();
     p.SetOutputFile(pdf);
-    const int16_t r = ImprimeDensite(courbes_, discrete, genre, epaisseur, hauteur, largeur, -1e300, 1e300, -4, 4,
-                                     0, maxOrdonnee, centre, typeInt, -1.96, 1.96, -1, 2, 2, couleur);
+    const int16_t r = ImprimeDensite({.Courbes = courbes_,
+                                      .DisDiscrete = discrete,
+                                      .DensRepartition = genre,
+                                      .Epaisseur = epaisseur,
+                                      .Hauteur = hauteur,
+                                      .Largeur = largeur,
+                                      .Minabscisse = -4,
+                                      .Maxabscisse = 4,
+                                      .MinOrdonnee = 0,
+                                      .MaxOrdonnee = maxOrdonnee,
+                                      .DisCentre = centre,
+                                      .TypeInt = typeInt,
+                                      .DecDistri = 2,
+                                      .Couleur = couleur});
     p.SetOutputFile("");
     return r;
   }

@@ -66,8 +66,20 @@ struct Histogramme {
     }
   }
   int16_t Trace(tk::Surface& feuille) {
-    return TraceHistogramme(classes, feuille, -1, 0, 0, Hauteur, Largeur, Min, Max, MinOrd, MaxOrd, 0, 0, Moy, Mini,
-                            Maxi, 0, decimales, decimales, 13);
+    return TraceHistogramme({.Classes = classes,
+                             .Feuille = feuille,
+                             .Hauteur = Hauteur,
+                             .Largeur = Largeur,
+                             .Minabscisse = Min,
+                             .Maxabscisse = Max,
+                             .MinOrdonnee = MinOrd,
+                             .MaxOrdonnee = MaxOrd,
+                             .MoyObs = Moy,
+                             .Mini = Mini,
+                             .Maxi = Maxi,
+                             .DecMoyenne = decimales,
+                             .DecDistri = decimales,
+                             .Couleur = 13});
   }
 };
 
@@ -245,7 +257,21 @@ TEST_F(Histogram, RangesItCannotDraw) {
   TableCourbes vide;
   vide.Recree(0);
   tk::Bitmap feuille(416, 257);
-  EXPECT_EQ(TraceHistogramme(vide, feuille, -1, 0, 0, 4, 8, 0, 4, 0, 0.5, 0, 0, 2, 0, 4, 0, 2, 2, 13), 0);
+  EXPECT_EQ(TraceHistogramme({.Classes = vide,
+                              .Feuille = feuille,
+                              .Hauteur = 4,
+                              .Largeur = 8,
+                              .Minabscisse = 0,
+                              .Maxabscisse = 4,
+                              .MinOrdonnee = 0,
+                              .MaxOrdonnee = 0.5,
+                              .MoyObs = 2,
+                              .Mini = 0,
+                              .Maxi = 4,
+                              .DecMoyenne = 2,
+                              .DecDistri = 2,
+                              .Couleur = 13}),
+            0);
   ASSERT_EQ(tkt::Shown().size(), 1u);
   EXPECT_EQ(tkt::Shown()[0].text, "Subscript out of range");
 }

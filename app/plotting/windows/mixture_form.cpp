@@ -235,13 +235,36 @@ void FenetreMelange::Dessine(const ResultatsMelange& r, int16_t D) {
     int32_t tirages = 0;
     std::string liste;
     TableCourbesStockees stockees;
-    TraceTirages(genre, *this, Courbe, D, D, resultat, resultatTirage, ordonnees, r.couleurs[0], MessageCourbe,
-                 Message(0), {.Tdis = l.Code, .Transfo = "", .ValTransPuissance = 0, .Composantes = l.Composantes(),
-                 .TransPosition = 0, .TransEchelle = 1, .TronqueGauche = 0, .TronqueDroite = 0, .ProbaD = 0,
-                 .ProbaDE = 1, .D = 0, .E = 0, .DisMinimum = r.supportMin, .DisMaximum = r.supportMax,
-                 .Minabscisse = AbscisseMin, .Maxabscisse = AbscisseMax, .Centre = r.marque},
-                 moyenne, variance, mt, et, classes, pas, "", maxOrdonnee, 0, 0, nouveaux, disponible, tirages, liste,
-                 comptes, stockees);
+    TraceTirages({.DensRepartition = genre,
+                  .Fenetre = *this,
+                  .Feuille = Courbe,
+                  .DecDistri = D,
+                  .Declim = D,
+                  .ResultatCourbe = resultat,
+                  .ResultatTirage = resultatTirage,
+                  .Ordonnees = ordonnees,
+                  .Couleur = r.couleurs[0],
+                  .ControleCache = MessageCourbe,
+                  .Message = Message(0),
+                  .Reglages = {.Tdis = l.Code, .Transfo = "", .ValTransPuissance = 0, .Composantes = l.Composantes(),
+                               .TransPosition = 0, .TransEchelle = 1, .TronqueGauche = 0, .TronqueDroite = 0,
+                               .ProbaD = 0, .ProbaDE = 1, .D = 0, .E = 0, .DisMinimum = r.supportMin,
+                               .DisMaximum = r.supportMax, .Minabscisse = AbscisseMin, .Maxabscisse = AbscisseMax,
+                               .Centre = r.marque},
+                  .Moyenne = moyenne,
+                  .Variance = variance,
+                  .MoyenneTirage = mt,
+                  .EcartTypeTirage = et,
+                  .NombreClasses = classes,
+                  .PasClasse = pas,
+                  .NomTirage = "",
+                  .MaxOrdonnee = maxOrdonnee,
+                  .NouveauxTirages = nouveaux,
+                  .TirageDisponible = disponible,
+                  .NombreTirages = tirages,
+                  .Liste = liste,
+                  .Comptes = comptes,
+                  .CourbesStockees = stockees});
     if (resultat != 0) {
       valeurs.assign(ordonnees.size(), std::vector<double>(2, 0.0));
       for (size_t i = 1; i < ordonnees.size(); ++i) valeurs[i][1] = ordonnees[i];

@@ -617,9 +617,20 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
         // The line width chosen in the print options dialog, which is open.
         const auto e = static_cast<int16_t>(std::floor(LitNombre(FeuilleImpression().ListeEpaisseur(1))));
         int16_t couleur = 13;
-        r = ImprimeDensite(courbes, DisDiscrete, DensRepartition, e, H, W, DisMinimum, DisMaximum, Minabscisse,
-                           Maxabscisse, 0, m, DisCentre, TypeInt, Limite1, Limite2, avecLimites, DecDistri,
-                           Declim, couleur);
+        r = ImprimeDensite({.Courbes = courbes,
+                            .DisDiscrete = DisDiscrete,
+                            .DensRepartition = DensRepartition,
+                            .Epaisseur = e,
+                            .Hauteur = H,
+                            .Largeur = W,
+                            .Minabscisse = Minabscisse,
+                            .Maxabscisse = Maxabscisse,
+                            .MinOrdonnee = 0,
+                            .MaxOrdonnee = m,
+                            .DisCentre = DisCentre,
+                            .TypeInt = TypeInt,
+                            .DecDistri = DecDistri,
+                            .Couleur = couleur});
         break;
       }
       case 2:

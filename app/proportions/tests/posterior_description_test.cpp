@@ -17,9 +17,10 @@ double Repartition(const DescriptionFinale& f, int col, const std::string& code,
       position{0, f.PositionFinale(1, col)}, echelle{0, f.EchelleFinale(1, col)};
   int32_t pas = 0;
   int16_t erreur = 0;
-  const double v = ValeurEtStatut(CalculeRepartition(pas, code, "", 1, 0, 0, 1, 0, 0, x, 0,
-                                                     {poids, p1, p2, p3, p4, nc, position, echelle}, 0, 1, 1e-10),
-                                  erreur);
+  const double v = ValeurEtStatut(
+      CalculeRepartition(pas, {code, "", 1, 0, 0, 1, 0, 0, {poids, p1, p2, p3, p4, nc, position, echelle}, 0, 1}, x, 0,
+                         1e-10),
+      erreur);
   EXPECT_EQ(erreur, 0);
   return v;
 }

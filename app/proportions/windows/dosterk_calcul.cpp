@@ -314,8 +314,9 @@ void Dosterk::EffaceEnonce(const CalculPosterieur& c) {
 
 double Dosterk::RepartitionPosterieure(CalculPosterieur& c, double v) {
   const DescriptionCourbe& d = c.d;
-  const ResultatLoi r = CalculeRepartition(c.points, d.code, d.transfo, d.paramTransfo, 0, 0, 0, c.Inf, c.Sup, v, 0,
-                                           ComposantesDis(), 0, d.facteur, d.precision);
+  const ResultatLoi r = CalculeRepartition(
+      c.points, {d.code, d.transfo, d.paramTransfo, 0, 0, 0, c.Inf, c.Sup, ComposantesDis(), 0, d.facteur}, v, 0,
+      d.precision);
   c.err = StatutCommun(c.err, r.statut);
   return r.valeur;
 }
@@ -323,9 +324,11 @@ double Dosterk::RepartitionPosterieure(CalculPosterieur& c, double v) {
 double Dosterk::QuantilePosterieur(CalculPosterieur& c, double prob, int16_t mode) {
   const DescriptionCourbe& d = c.d;
   int16_t e = 0;
-  const double r = ValeurEtStatut(CalculeQuantile(c.points, d.code, mode, d.transfo, d.paramTransfo, 0, 0, 0, c.Inf,
-                                                  c.Sup, prob, ComposantesDis(), 0, d.facteur, d.precision),
-                                  e);
+  const double r = ValeurEtStatut(
+      CalculeQuantile(c.points,
+                      {d.code, d.transfo, d.paramTransfo, 0, 0, 0, c.Inf, c.Sup, ComposantesDis(), 0, d.facteur}, mode,
+                      prob, d.precision),
+      e);
   c.err = StatutCommun(c.err, e);
   return r;
 }

@@ -53,16 +53,11 @@ void Dosterk::RechercheEtendue(DescriptionCourbe& d) {
   }
   try {
     if (!d.ecartDisponible) {
-      std::vector<double> comptes;
-      int32_t n = 1000;
-      int16_t arret = 0;
-      double m = 0, s = 0;
-      std::string liste;
       const LoiDonnee loi{d.code, d.transfo, d.paramTransfo, 0, 0, 1, d.Inf, d.Sup, ComposantesDis(), 0, d.facteur};
-      const StatutLoi tirage =
-          TireEchantillon(comptes, loi, 0, 0, n, 200, "P" + Tag(), d.Inf, d.Sup, m, s, arret, liste);
-      EtatTirage = arret;
-      if (tirage.statut != statut_loi::Succes || m == 0 || s == 0) return;
+      const EchantillonTire tirage = TireEchantillon(loi, 0, 0, 1000, 200, "P" + Tag(), d.Inf, d.Sup);
+      EtatTirage = tirage.arret;
+      const double m = tirage.moyenne, s = tirage.ecartType;
+      if (tirage.statut.statut != statut_loi::Succes || m == 0 || s == 0) return;
       if (!d.moyenneDisponible) {
         d.moyenne = m;
         d.moyenneSimulee = true;
@@ -127,15 +122,36 @@ void Dosterk::TraceCourbe(DescriptionCourbe& d, int32_t& dernierNombre, bool mom
   double moyenne = 0, variance = 0, pas = 0, maxOrdonnee = 0;
   int32_t compte = nombre;
   std::string liste;
-  TraceTirages(genre, *this, Courbe, DecimalesDistribution, DecimalesLimite, resultatCourbe, resultatTirage,
-               OrdonneesCourbe, 0, MessageCourbe, Message(0), {.Tdis = d.code, .Transfo = d.transfo,
-               .ValTransPuissance = d.paramTransfo,
-               .Composantes = ComposantesDis(),
-               .TransPosition = 0, .TransEchelle = d.facteur, .TronqueGauche = 0, .TronqueDroite = 0, .ProbaD = 0,
-               .ProbaDE = 1, .D = d.Inf, .E = d.Sup, .DisMinimum = d.Inf, .DisMaximum = d.Sup,
-               .Minabscisse = MinAbscisse, .Maxabscisse = MaxAbscisse, .Centre = CentreAbscisse},
-               moyenne, variance, MoyenneTirage, EcartTypeTirage, classes, pas, "P" + Tag(), maxOrdonnee, 0,
-               demande ? -1 : 0, nouveauxTirages, TirageFait, compte, liste, ValeursTirees, CourbesCalculees);
+  TraceTirages({.DensRepartition = genre,
+                .Fenetre = *this,
+                .Feuille = Courbe,
+                .DecDistri = DecimalesDistribution,
+                .Declim = DecimalesLimite,
+                .ResultatCourbe = resultatCourbe,
+                .ResultatTirage = resultatTirage,
+                .Ordonnees = OrdonneesCourbe,
+                .ControleCache = MessageCourbe,
+                .Message = Message(0),
+                .Reglages = {.Tdis = d.code, .Transfo = d.transfo, .ValTransPuissance = d.paramTransfo,
+                             .Composantes = ComposantesDis(), .TransPosition = 0, .TransEchelle = d.facteur,
+                             .TronqueGauche = 0, .TronqueDroite = 0, .ProbaD = 0, .ProbaDE = 1, .D = d.Inf,
+                             .E = d.Sup, .DisMinimum = d.Inf, .DisMaximum = d.Sup, .Minabscisse = MinAbscisse,
+                             .Maxabscisse = MaxAbscisse, .Centre = CentreAbscisse},
+                .Moyenne = moyenne,
+                .Variance = variance,
+                .MoyenneTirage = MoyenneTirage,
+                .EcartTypeTirage = EcartTypeTirage,
+                .NombreClasses = classes,
+                .PasClasse = pas,
+                .NomTirage = "P" + Tag(),
+                .MaxOrdonnee = maxOrdonnee,
+                .MontreTirage = int16_t(demande ? -1 : 0),
+                .NouveauxTirages = nouveauxTirages,
+                .TirageDisponible = TirageFait,
+                .NombreTirages = compte,
+                .Liste = liste,
+                .Comptes = ValeursTirees,
+                .CourbesStockees = CourbesCalculees});
   if (nouveaux) EtatTirage = ArretTirage == 1 ? 1 : resultatTirage != 0 ? 0 : -1;
   if (demande) dernierNombre = compte;
   if (resultatTirage != 0 && moments) {

@@ -88,19 +88,18 @@ void Dosterk::EtapesImpli() {
   // The range, from 1000 draws of eta; their mean and deviation start the quantile searches.
   double m = 0, ecart = 0;
   {
-    std::vector<double> comptes;
-    int32_t n = 1000;
-    int16_t arret = 0;
-    StatutLoi tirage{statut_loi::Echec};
-    double& s = ecart;
-    std::string liste;
+    EchantillonTire tirage;
+    tirage.statut = StatutLoi{statut_loi::Echec};
     E([&] {
-      tirage = TireEchantillon(comptes, {d.code, "", 0, 0, 0, 1, kInfini, 1, ComposantesDis(), 0, 1}, 0, 0, n, 200,
-                               "P" + Tag(), kInfini, 1, m, s, arret, liste);
+      tirage = TireEchantillon({d.code, "", 0, 0, 0, 1, kInfini, 1, ComposantesDis(), 0, 1}, 0, 0, 1000, 200,
+                               "P" + Tag(), kInfini, 1);
     });
-    EtatTirage = arret;
-    if (tirage.statut != statut_loi::Succes) m = s = 0;
-    EtendueImplication(m, s, MinAbscisse, MaxAbscisse);
+    EtatTirage = tirage.arret;
+    if (tirage.statut.statut == statut_loi::Succes) {
+      m = tirage.moyenne;
+      ecart = tirage.ecartType;
+    }
+    EtendueImplication(m, ecart, MinAbscisse, MaxAbscisse);
   }
   const std::string gauche = FormateNombre(MinAbscisse, int16_t(-DecimalesLimite));
   const std::string droite = TexteFinImplication(MaxAbscisse, DecimalesLimite);
@@ -158,12 +157,12 @@ void Dosterk::EtapesImpli() {
   ValeursCourbe[14] = 1;
   auto F = [&](double v, int16_t& err) {
     return ValeurEtStatut(
-        CalculeRepartition(points, d.code, "", 0, 0, 0, 0, kInfini, 1, v, 0, ComposantesDis(), 0, 1, precision), err);
+        CalculeRepartition(points, {d.code, "", 0, 0, 0, 0, kInfini, 1, ComposantesDis(), 0, 1}, v, 0, precision), err);
   };
   auto Q = [&](double p, int16_t& err) {
     int16_t e = 0;
     const double r = ValeurEtStatut(
-        CalculeQuantile(points, d.code, 0, "", 0, 0, m, ecart, kInfini, 1, p, ComposantesDis(), 0, 1, 0.0001), e);
+        CalculeQuantile(points, {d.code, "", 0, 0, m, ecart, kInfini, 1, ComposantesDis(), 0, 1}, 0, p, 0.0001), e);
     err = StatutCommun(err, e);
     return r;
   };

@@ -87,14 +87,35 @@ void Bormane::DessineCourbesParentes() {
     try {
       // The last curve was frozen as the background; the new one replaces it.
       Courbe(k).SetPicture(QImage());
-      TraceTirages(genre, *this, Courbe(k), D, D, resultatCourbe, resultatTirage, ordonnees, 0, MessageCourbe,
-                   Message(0), {.Tdis = d.code, .Transfo = "", .ValTransPuissance = 0,
-                   .Composantes = {poids, p1, p2, p3, p4, p5, position, echelle}, .TransPosition = 0, .TransEchelle = 1,
-                   .TronqueGauche = 0, .TronqueDroite = 0, .ProbaD = 0, .ProbaDE = 1, .D = inf, .E = sup,
-                   .DisMinimum = inf, .DisMaximum = sup, .Minabscisse = bas, .Maxabscisse = haut,
-                   .Centre = MoyenneSimulee},
-                   moyenne, variance, mt, et, classes, pas, "", maxOrdonnee, 0, 0, nouveaux, disponible, tirages, liste,
-                   comptes, stockees);
+      TraceTirages({.DensRepartition = genre,
+                    .Fenetre = *this,
+                    .Feuille = Courbe(k),
+                    .DecDistri = D,
+                    .Declim = D,
+                    .ResultatCourbe = resultatCourbe,
+                    .ResultatTirage = resultatTirage,
+                    .Ordonnees = ordonnees,
+                    .ControleCache = MessageCourbe,
+                    .Message = Message(0),
+                    .Reglages = {.Tdis = d.code, .Transfo = "", .ValTransPuissance = 0,
+                                 .Composantes = {poids, p1, p2, p3, p4, p5, position, echelle}, .TransPosition = 0,
+                                 .TransEchelle = 1, .TronqueGauche = 0, .TronqueDroite = 0, .ProbaD = 0,
+                                 .ProbaDE = 1, .D = inf, .E = sup, .DisMinimum = inf, .DisMaximum = sup,
+                                 .Minabscisse = bas, .Maxabscisse = haut, .Centre = MoyenneSimulee},
+                    .Moyenne = moyenne,
+                    .Variance = variance,
+                    .MoyenneTirage = mt,
+                    .EcartTypeTirage = et,
+                    .NombreClasses = classes,
+                    .PasClasse = pas,
+                    .NomTirage = "",
+                    .MaxOrdonnee = maxOrdonnee,
+                    .NouveauxTirages = nouveaux,
+                    .TirageDisponible = disponible,
+                    .NombreTirages = tirages,
+                    .Liste = liste,
+                    .Comptes = comptes,
+                    .CourbesStockees = stockees});
     } catch (const std::exception&) {
       // A run-time error is a curve that could not be drawn, told below.
       resultatCourbe = resultatTirage = 0;

@@ -186,8 +186,20 @@ void EchantillonsDensite::initialiseEchantillonsDensite(AppelantEchantillons& Fe
     if (NombreTirages < 2) {
       for (int k = 0; k <= 3; ++k) etiq(k).Move(0, k * etiq(k).Height() + 2 * CadreHaut.Height());
     } else {
-      TraceHistogramme(Classes, Graphique, -1, 0, 2, H, W, Mini, Maxi, 0, Mode, 1, 0, MoyObs, Mini, Maxi, 0, DecDistri,
-                       DecDistri, 13);
+      TraceHistogramme({.Classes = Classes,
+                        .Feuille = Graphique,
+                        .Hauteur = H,
+                        .Largeur = W,
+                        .Minabscisse = Mini,
+                        .Maxabscisse = Maxi,
+                        .MinOrdonnee = 0,
+                        .MaxOrdonnee = Mode,
+                        .MoyObs = MoyObs,
+                        .Mini = Mini,
+                        .Maxi = Maxi,
+                        .DecMoyenne = DecDistri,
+                        .DecDistri = DecDistri,
+                        .Couleur = 13});
     }
     SauveEchelle();
     Graphique.ZOrder(1);

@@ -41,8 +41,20 @@ void EchantillonsDensite::Dessine_Click() {
     const double haut = vb::Val(MaxOrd.Text());
     Graphique.Cls();
     Graphique.SetAutoRedraw(false);
-    const int16_t r = TraceHistogramme(Classes, Graphique, -1, 1, 2, H, W, a, b, 0, haut, 1, 0, MoyObs, a, b, 0,
-                                       NombreDecimales, NombreDecimales, 13);
+    const int16_t r = TraceHistogramme({.Classes = Classes,
+                                        .Feuille = Graphique,
+                                        .Hauteur = H,
+                                        .Largeur = W,
+                                        .Minabscisse = a,
+                                        .Maxabscisse = b,
+                                        .MinOrdonnee = 0,
+                                        .MaxOrdonnee = haut,
+                                        .MoyObs = MoyObs,
+                                        .Mini = a,
+                                        .Maxi = b,
+                                        .DecMoyenne = NombreDecimales,
+                                        .DecDistri = NombreDecimales,
+                                        .Couleur = 13});
     Graphique.ZOrder(1);
     tk::SetMousePointer(tk::vbDefault);
     if (r == 0) AfficheMessageNumero(4, 1000);

@@ -50,9 +50,11 @@ class Routines : public RoutinesCouverture {
   std::vector<std::string> appels;
   std::vector<std::string> libelles{"", "un", "deux", "", "quatre", "cinq", "six"};
   size_t points = 501;
-  std::string UnEchantillon(int16_t Modele, int16_t Indicateur, std::vector<std::string>& L, GrilleResultats& R,
-                            double alpha, int16_t m, int32_t n1, int32_t n2, int32_t, double a, double b, int16_t,
-                            double, double&, AvisCalcul&, const Avancement& avancement) override {
+  std::string UnEchantillon(int16_t Indicateur, const DemandeCouverture& d, std::vector<std::string>& L,
+                            GrilleResultats& R, double&, AvisCalcul&, const Avancement& avancement) override {
+    const int16_t Modele = d.Modele, m = d.methode;
+    const int32_t n1 = d.n1, n2 = d.n2;
+    const double alpha = d.alpha, a = d.a, b = d.b;
     if (echoue) vb::Raise(vb::err::Overflow);
     L = libelles;
     if (Indicateur == -1) return {};

@@ -49,14 +49,37 @@ struct Echantillon {
   TableCourbesStockees stockees;
 
   void Trace(FenetreCourbe& f) {
-    TraceTirages(genre, f, f.Courbe, 2, 2, resultatCourbe, resultatTirage, ordonnees, 0, f.Cache, f.Message,
-                 {.Tdis = code, .Transfo = transfo, .ValTransPuissance = 1,
-                 .Composantes = {poids, zero, zero, zero, zero, zero, zero, echelle}, .TransPosition = 0,
-                 .TransEchelle = 1, .TronqueGauche = basEnForce, .TronqueDroite = hautEnForce, .ProbaD = probaD,
-                 .ProbaDE = probaDE, .D = D, .E = E, .DisMinimum = -1e300, .DisMaximum = 1e300, .Minabscisse = -4,
-                 .Maxabscisse = 4, .Centre = 0},
-                 moyenne, variance, moyenneTirage, ecartType, classes, pas, nom, maxOrdonnee, depuisStockees, montre,
-                 nouveaux, disponible, N, liste, comptes, stockees);
+    TraceTirages({.DensRepartition = genre,
+                  .Fenetre = f,
+                  .Feuille = f.Courbe,
+                  .DecDistri = 2,
+                  .Declim = 2,
+                  .ResultatCourbe = resultatCourbe,
+                  .ResultatTirage = resultatTirage,
+                  .Ordonnees = ordonnees,
+                  .ControleCache = f.Cache,
+                  .Message = f.Message,
+                  .Reglages = {.Tdis = code, .Transfo = transfo, .ValTransPuissance = 1,
+                               .Composantes = {poids, zero, zero, zero, zero, zero, zero, echelle}, .TransPosition = 0,
+                               .TransEchelle = 1, .TronqueGauche = basEnForce, .TronqueDroite = hautEnForce,
+                               .ProbaD = probaD, .ProbaDE = probaDE, .D = D, .E = E, .DisMinimum = -1e300,
+                               .DisMaximum = 1e300, .Minabscisse = -4, .Maxabscisse = 4, .Centre = 0},
+                  .Moyenne = moyenne,
+                  .Variance = variance,
+                  .MoyenneTirage = moyenneTirage,
+                  .EcartTypeTirage = ecartType,
+                  .NombreClasses = classes,
+                  .PasClasse = pas,
+                  .NomTirage = nom,
+                  .MaxOrdonnee = maxOrdonnee,
+                  .DepuisStockees = depuisStockees,
+                  .MontreTirage = montre,
+                  .NouveauxTirages = nouveaux,
+                  .TirageDisponible = disponible,
+                  .NombreTirages = N,
+                  .Liste = liste,
+                  .Comptes = comptes,
+                  .CourbesStockees = stockees});
   }
 };
 
@@ -182,14 +205,36 @@ TEST_F(SamplePlot, AnIntegerLawDrawsItsSampleAsCircles) {
   e.code = "1B";
   e.zero = {0, 0};
   std::vector<double> p{0, 0.3}, n{0, 20};
-  int16_t genre = 1;
-  TraceTirages(genre, f, f.Courbe, 2, 2, e.resultatCourbe, e.resultatTirage, e.ordonnees, 0, f.Cache, f.Message,
-               {.Tdis = e.code, .Transfo = "", .ValTransPuissance = 1,
-               .Composantes = {e.poids, p, n, e.zero, e.zero, e.zero, e.zero, e.echelle}, .TransPosition = 0,
-               .TransEchelle = 1, .TronqueGauche = 0, .TronqueDroite = 0, .ProbaD = e.probaD, .ProbaDE = e.probaDE, .D = e.D,
-               .E = e.E, .DisMinimum = -1e300, .DisMaximum = 1e300, .Minabscisse = 0, .Maxabscisse = 20, .Centre = 0},
-               e.moyenne, e.variance, e.moyenneTirage, e.ecartType, e.classes, e.pas, "", e.maxOrdonnee, 0, -1,
-               e.nouveaux, e.disponible, e.N, e.liste, e.comptes, e.stockees);
+  TraceTirages({.DensRepartition = 1,
+                .Fenetre = f,
+                .Feuille = f.Courbe,
+                .DecDistri = 2,
+                .Declim = 2,
+                .ResultatCourbe = e.resultatCourbe,
+                .ResultatTirage = e.resultatTirage,
+                .Ordonnees = e.ordonnees,
+                .ControleCache = f.Cache,
+                .Message = f.Message,
+                .Reglages = {.Tdis = e.code, .Transfo = "", .ValTransPuissance = 1,
+                             .Composantes = {e.poids, p, n, e.zero, e.zero, e.zero, e.zero, e.echelle},
+                             .TransPosition = 0, .TransEchelle = 1, .TronqueGauche = 0, .TronqueDroite = 0,
+                             .ProbaD = e.probaD, .ProbaDE = e.probaDE, .D = e.D, .E = e.E, .DisMinimum = -1e300,
+                             .DisMaximum = 1e300, .Minabscisse = 0, .Maxabscisse = 20, .Centre = 0},
+                .Moyenne = e.moyenne,
+                .Variance = e.variance,
+                .MoyenneTirage = e.moyenneTirage,
+                .EcartTypeTirage = e.ecartType,
+                .NombreClasses = e.classes,
+                .PasClasse = e.pas,
+                .NomTirage = "",
+                .MaxOrdonnee = e.maxOrdonnee,
+                .MontreTirage = -1,
+                .NouveauxTirages = e.nouveaux,
+                .TirageDisponible = e.disponible,
+                .NombreTirages = e.N,
+                .Liste = e.liste,
+                .Comptes = e.comptes,
+                .CourbesStockees = e.stockees});
   EXPECT_EQ(e.resultatCourbe, -1);
   EXPECT_EQ(e.resultatTirage, -1);
   EXPECT_TRUE(tkt::Shown().empty());

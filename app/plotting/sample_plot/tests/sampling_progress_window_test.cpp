@@ -13,21 +13,11 @@
 
 namespace {
 
-struct Resultat {
-  int32_t N;
-  int16_t status = 9, err = 0;
-};
-
 // A uniform sample truncated to [0, 0.3]: about 3000 values a batch.
-Resultat Lance(int32_t N) {
-  Resultat r{N};
-  std::vector<double> counts;
+EchantillonTire Lance(int32_t N) {
   const std::vector<double> un{0, 1}, zero{0, 0};
-  double mean = 0, sd = 0;
-  std::string listing;
   const LoiDonnee loi{"Uni", "", 1, 1, 0, 1, 0, 0.3, {un, zero, zero, zero, zero, zero, zero, un}, 0, 1};
-  r.err = TireEchantillon(counts, loi, 1, 1, r.N, 100, "", 0, 1, mean, sd, r.status, listing).statut;
-  return r;
+  return TireEchantillon(loi, 1, 1, N, 100, "", 0, 1);
 }
 
 class TiragesWindow : public ::testing::Test {
@@ -47,9 +37,9 @@ TEST_F(TiragesWindow, StopClickedDuringARunStopsItAfterTheBatch) {
   f.SetCaption("100000 tirages");
   f.Show();
   CliqueEnAttente(f.BoutonStopper);  // handled when the first batch lets events through
-  const Resultat r = Lance(100000);
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, 0);
+  const EchantillonTire r = Lance(100000);
+  EXPECT_EQ(r.arret, 1);
+  EXPECT_EQ(r.statut.statut, 0);
   EXPECT_GT(r.N, 2500);
   EXPECT_LT(r.N, 3500);
   EXPECT_FALSE(f.Loaded());  // the run unloads it
@@ -59,9 +49,9 @@ TEST_F(TiragesWindow, CancelButtonAndCloseBoxCancel) {
   Tirages& f = FenetreTirages();
   f.Show();
   CliqueEnAttente(f.BoutonAnnuler);
-  Resultat r = Lance(100000);
-  EXPECT_EQ(r.status, -1);
-  EXPECT_EQ(r.err, -1);
+  EchantillonTire r = Lance(100000);
+  EXPECT_EQ(r.arret, -1);
+  EXPECT_EQ(r.statut.statut, -1);
   f.Show();
   ArretTirage = 0;
   f.window()->close();  // the title bar's close box

@@ -60,9 +60,10 @@ TEST_F(DosterkImplications, PosteriorOfTheIndexWithTheLimitGiven) {
   std::vector<double> un{0, 1}, p1{0, 2}, p2{0, 10}, p3{0, 5}, p4{0, 3}, zero{0, 0};
   int32_t points = 10;
   int16_t err = 0;
-  const double F = ValeurEtStatut(CalculeRepartition(points, "imp", "", 0, 0, 0, 0, -1e100, 1, 0.5, 0,
-                                                     {un, p1, p2, p3, p4, zero, zero, un}, 0, 1, 0.001),
-                                  err);
+  const double F = ValeurEtStatut(
+      CalculeRepartition(points, {"imp", "", 0, 0, 0, 0, -1e100, 1, {un, p1, p2, p3, p4, zero, zero, un}, 0, 1}, 0.5, 0,
+                         0.001),
+      err);
   EXPECT_EQ(err, 0);
   EXPECT_EQ(w.Probabilite.Text(), FormateNombre(F, 2));
   // Monte Carlo, 4e6 Dirichlet(2, 10, 5, 3) draws (python random.gammavariate):
@@ -70,8 +71,9 @@ TEST_F(DosterkImplications, PosteriorOfTheIndexWithTheLimitGiven) {
   // 0.005 of it, 400 points within 0.001.
   EXPECT_NEAR(F, 0.42469, 0.005);
   int32_t fin = 400;
-  EXPECT_NEAR(ValeurEtStatut(CalculeRepartition(fin, "imp", "", 0, 0, 0, 0, -1e100, 1, 0.5, 0,
-                                                {un, p1, p2, p3, p4, zero, zero, un}, 0, 1, 0.00001),
+  EXPECT_NEAR(ValeurEtStatut(CalculeRepartition(
+                                 fin, {"imp", "", 0, 0, 0, 0, -1e100, 1, {un, p1, p2, p3, p4, zero, zero, un}, 0, 1},
+                                 0.5, 0, 0.00001),
                              err),
               0.42469, 0.001);
   EXPECT_EQ(w.Courbe.Tag(), "¤h<");
@@ -134,9 +136,10 @@ TEST_F(DosterkImplications, LimitsWithTheProbabilityGiven) {
   int32_t points = 10;
   int16_t err = 0;
   auto F = [&](double x) {
-    return ValeurEtStatut(CalculeRepartition(points, "imp", "", 0, 0, 0, 0, -1e100, 1, x, 0,
-                                             {un, p1, p2, p3, p4, zero, zero, un}, 0, 1, 0.0001),
-                          err);
+    return ValeurEtStatut(
+        CalculeRepartition(points, {"imp", "", 0, 0, 0, 0, -1e100, 1, {un, p1, p2, p3, p4, zero, zero, un}, 0, 1}, x, 0,
+                           0.0001),
+        err);
   };
   EXPECT_NEAR(F(x1), 0.05, 0.003);
   EXPECT_NEAR(F(x2), 0.95, 0.003);
