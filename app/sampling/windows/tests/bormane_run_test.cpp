@@ -79,12 +79,17 @@ class BormaneRun : public BormaneFixture {
     for (const char* n : {"!SAMPLR.TMP", "!SAMPLR.OUT", "!SAMPLR.COO", "!ESSAI.COO"})
       fs::remove(vb::WorkingFile(n), ec);
   }
-  // A run; the histogram window, when it opens, is read and closed.
+  // A run; the histogram window, when it opens, is read and closed. The
+  // watch repeats: under load a progress window may run its own loop before
+  // the histogram shows, and a single look then would leave it open.
   Vu Tire(Bormane& w, std::function<void(EchantillonsDensite&)> pendant = {}) {
     Vu v;
-    QTimer::singleShot(0, [&v, pendant] {
+    QTimer veille;
+    veille.setInterval(5);
+    QObject::connect(&veille, &QTimer::timeout, [&v, &veille, pendant] {
       EchantillonsDensite& h = FeuilleEchantillonsDensite();
       if (!h.Loaded() || !h.Visible()) return;
+      veille.stop();
       v.ouverte = true;
       v.caption = h.Caption();
       v.QA1 = h.etiq(1).Tag();
@@ -102,7 +107,9 @@ class BormaneRun : public BormaneFixture {
       if (pendant) pendant(h);
       if (h.Loaded()) h.Fermer_Click();
     });
+    veille.start();
     w.BoutonTirer_Click();
+    veille.stop();
     return v;
   }
 };
