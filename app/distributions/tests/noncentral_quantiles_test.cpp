@@ -1,0 +1,81 @@
+// Quantiles of the noncentral laws where the series behind their distribution
+// functions cannot carry the accuracy asked (a large noncentrality), in both
+// tails, and the correlation laws' failures, which their routines report into
+// a flag of their own. The references are from mpmath at 34 to 45 digits,
+// for the double nearest each point and probability (1 - p exact in
+// doubles): the Lambda-prime law P(Z + δ·s <= x), s = √(χ²_ν/ν), and the
+// noncentral t P((Z + δ)/s <= x) by quad of Φ against the χ²_ν density in
+// ln u, around the mode of the integrand; a quantile by the secant on the
+// logarithm of the tail on its side of the median.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
+#include "built_libraries.h"
+
+namespace {
+
+struct Point {
+  const char* code;
+  std::array<double, 7> P;  // P1 … P4, the noncentrality, the location, the scale
+  double x;                 // the point of F, or the probability of Q
+  double attendu;
+};
+
+double F(const Point& r, int16_t& e) {
+  return ValeurEtStatut(
+      RepartitionDistribution(r.code, 0, 0, 0, r.x, r.P[0], r.P[1], r.P[2], r.P[3], r.P[4], r.P[5], r.P[6], 1e-10), e);
+}
+
+double Q(const Point& r, int16_t& e) {
+  return ValeurEtStatut(
+      QuantileDistribution(0, r.code, 0, 0, 0, r.x, r.P[0], r.P[1], r.P[2], r.P[3], r.P[4], r.P[5], r.P[6], 1e-10), e);
+}
+
+// The quantile search asks F at a hundredth of the accuracy: there the
+// Lambda-prime series fails on its rounding charge at δ = 10 from ν = 20 on
+// and at δ = 100, above the median as well as below it, and the quantiles
+// were refused (or met at 1e-8 after a relaxed accuracy).
+TEST(NoncentralQuantiles, LargeNoncentralityInBothTails) {
+  REQUIERT_BIBLIOTHEQUES();
+  InitialiseCodesDistributions();
+  const Point kQuantiles[] = {
+      {"Lp", {0, 20, 0, 0, 10, 0, 1}, 1e-3, 4.4003197942637364},
+      {"Lp", {0, 200, 0, 0, 10, 0, 1}, 1e-10, 2.9093493190490742},
+      {"Lp", {0, 0.5, 0, 0, 5, 0, 1}, 1e-300, -36.966644096382771},
+      {"Lp", {0, 1, 0, 0, -5, 0, 1}, 1e-100, -108.63940416906185},
+      {"Lp", {0, 0.5, 0, 0, 5, 0, 1}, 0.99999999999999989, 57.853271587663934},
+      {"Lp", {0, 1, 0, 0, 100, 0, 1}, 0.5, 67.452347384052151},
+      // Placed at 3 and scaled by -2: the upper tail of the law at 1e-300.
+      {"Lp", {0, 7.3, 0, 0, 5, 3, -2}, 1e-300, -155.08244915295326},
+      {"tnc", {0, 1e3, 0, 0, 100, 0, 1}, 1e-30, 76.678496811696570},
+      {"tnc", {0, 1e3, 0, 0, 100, 0, 1}, 0.5, 100.03195611744916},
+      {"tnc", {0, 1e3, 0, 0, 100, 0, 1}, 0.99999999999999989, 123.50607468065982},
+  };
+  for (const Point& r : kQuantiles) {
+    int16_t e = 0;
+    const double v = Q(r, e);
+    EXPECT_EQ(e, 0) << r.code << " at p = " << r.x << ", nu = " << r.P[1] << ", delta = " << r.P[4];
+    EXPECT_NEAR(v, r.attendu, 1e-11 * std::fabs(r.attendu)) << r.code << " at p = " << r.x << ", nu = " << r.P[1];
+  }
+  // The distribution functions at those points: the Lambda-prime law above
+  // its median, the noncentral t's lower tail.
+  const Point kRepartitions[] = {
+      {"Lp", {0, 7.3, 0, 0, 100, 0, 1}, 110, 0.70828845441625316},
+      {"Lp", {0, 7.3, 0, 0, 100, 0, 1}, 150, 0.97449537968550245},
+      {"tnc", {0, 1e3, 0, 0, 100, 0, 1}, 79, 2.2718924754642285e-24},
+      {"tnc", {0, 1e3, 0, 0, 100, 0, 1}, 85, 3.0079388487142084e-12},
+  };
+  for (const Point& r : kRepartitions) {
+    int16_t e = 0;
+    const double v = F(r, e);
+    EXPECT_EQ(e, 0) << r.code << " at " << r.x;
+    EXPECT_NEAR(v, r.attendu, 1e-11 * r.attendu) << r.code << " at " << r.x;
+  }
+}
+
+}  // namespace
