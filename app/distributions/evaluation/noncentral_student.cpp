@@ -568,7 +568,18 @@ double QueueDirecteKPrime(double x, double nu1, double nu2, double delta, double
 
 double QueueKPrime(double x, double nu1, double nu2, double delta, double precision, int16_t& err) {
   if (nu1 < 1e10 && nu2 >= 1e10) return QueueLambdaPrime(x, nu1, delta, precision, err);
+  const int16_t entree = err;
   const double v = RepartitionKPrime(x, nu1, nu2, delta, precision, err);
+  // Where the series fails (its rounding charge at a large noncentrality),
+  // the integral holds the whole law, as for the Lambda-prime law.
+  if (err == -1 && nu1 < 1e10 && nu2 < 1e10 && std::fabs(delta) >= 1e-14 && std::isfinite(delta) &&
+      std::isfinite(x)) {
+    const double d = QueueDirecteKPrime(x, nu1, nu2, delta, precision);
+    if (d >= 0 && d <= 1) {
+      err = entree;
+      return d;
+    }
+  }
   if (err < 0 || v < 0 || v > 1) return v;
   if (v < kQueueRelative && nu1 < 1e10 && nu2 < 1e10 && std::fabs(delta) >= 1e-14 && std::isfinite(delta) &&
       std::isfinite(x)) {

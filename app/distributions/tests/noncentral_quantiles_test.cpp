@@ -6,7 +6,13 @@
 // doubles): the Lambda-prime law P(Z + δ·s <= x), s = √(χ²_ν/ν), and the
 // noncentral t P((Z + δ)/s <= x) by quad of Φ against the χ²_ν density in
 // ln u, around the mode of the integrand; a quantile by the secant on the
-// logarithm of the tail on its side of the median.
+// logarithm of the tail on its side of the median. The correlation laws:
+// the sample correlation of n normal pairs by quad of its exact density
+// (n - 2) Γ(n - 1) (1 - ρ²)^((n-1)/2) (1 - r²)^((n-4)/2) ₂F₁(½, ½; n - ½;
+// (1 + ρr)/2) / (√(2π) Γ(n - ½) (1 - ρr)^(n - 3/2)) at 40 digits, in the
+// logarithm of the distance to the nearer end; the squared multiple
+// correlation by its K-square law, a negative binomial mixture of
+// regularized beta ratios at 34 digits.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -75,6 +81,49 @@ TEST(NoncentralQuantiles, LargeNoncentralityInBothTails) {
     const double v = F(r, e);
     EXPECT_EQ(e, 0) << r.code << " at " << r.x;
     EXPECT_NEAR(v, r.attendu, 1e-11 * r.attendu) << r.code << " at " << r.x;
+  }
+}
+
+// The simple correlation's K-prime series fails at a large noncentrality (ρ
+// near 1): its integral holds the law there. Its values at n = 3, 4 and 50
+// had been 3e-2 to 1 off, with the flag 0. P2 = n - 1 and P3 = n - 2.
+TEST(CorrelationLaws, LargeCorrelationFromTheKPrimeIntegral) {
+  REQUIERT_BIBLIOTHEQUES();
+  InitialiseCodesDistributions();
+  const Point kPoints[] = {
+      {"R", {0, 2, 1, 0, 0.999, 0, 1}, 0.99999, 0.90056948291385506},
+      {"R", {0, 2, 1, 0, 0.99999, 0, 1}, 0.99999, 0.2928967448836461},
+      {"R", {0, 3, 2, 0, 0.999, 0, 1}, -0.99999, 7.5962518877322699e-11},
+      {"R", {0, 4, 3, 0, 0.99999, 0, 1}, 0.99999, 0.38128289228367117},
+      {"R", {0, 49, 48, 0, 0.999, 0, 1}, -0.999, 1.8511726317959353e-147},
+      {"R", {0, 49, 48, 0, 0.999, 0, 1}, 0.999, 0.47116395218207516},
+      {"R", {0, 49, 48, 0, 0.999, 0, 1}, 0.9999, 0.99999999999972991},
+      {"R", {0, 49, 48, 0, 0.99999, 0, 1}, 0.99999, 0.4711352240239265},
+  };
+  for (const Point& r : kPoints) {
+    int16_t e = 0;
+    const double v = F(r, e);
+    EXPECT_EQ(e, 0) << "n = " << r.P[1] + 1 << ", rho = " << r.P[4] << " at " << r.x;
+    EXPECT_NEAR(v, r.attendu, 1e-10 * r.attendu) << "n = " << r.P[1] + 1 << ", rho = " << r.P[4] << " at " << r.x;
+  }
+}
+
+// A failure that the correlation routines report into their own flag ends
+// the evaluation: the squared multiple correlation of 3 variables and 50
+// observations at ρ² = 0.999 gave 5.23e-14 (true 5.6019e-14) and 0.99933
+// (true 1 - 6.4e-13) with the flag 0. Refused, or right.
+TEST(CorrelationLaws, FailuresReachTheCaller) {
+  REQUIERT_BIBLIOTHEQUES();
+  InitialiseCodesDistributions();
+  const Point kPoints[] = {
+      {"R2M", {3, 50, 0, 0, 0.999, 0, 1}, 0.99, 5.6018860924877532e-14},
+      {"R2M", {3, 50, 0, 0, 0.999, 0, 1}, 0.9999, 0.99999999999936002},
+  };
+  for (const Point& r : kPoints) {
+    int16_t e = 0;
+    const double v = F(r, e);
+    if (e == -1) continue;
+    EXPECT_NEAR(v, r.attendu, 1e-9 * r.attendu) << r.code << " at " << r.x << ", flag " << e;
   }
 }
 
