@@ -22,6 +22,7 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
 #include "built_libraries.h"
+#include "law_operations.h"
 
 namespace {
 
@@ -106,6 +107,29 @@ TEST(CorrelationLaws, LargeCorrelationFromTheKPrimeIntegral) {
     EXPECT_EQ(e, 0) << "n = " << r.P[1] + 1 << ", rho = " << r.P[4] << " at " << r.x;
     EXPECT_NEAR(v, r.attendu, 1e-10 * r.attendu) << "n = " << r.P[1] + 1 << ", rho = " << r.P[4] << " at " << r.x;
   }
+}
+
+// The simple correlation's density short of ±1, from 0.9999 on, had been 0
+// (large near 1 when ρ is). The references at the doubles of r and ρ.
+TEST(CorrelationLaws, DensityNearTheEnds) {
+  REQUIERT_BIBLIOTHEQUES();
+  InitialiseCodesDistributions();
+  const Point kPoints[] = {
+      {"R", {0, 4, 3, 0, 0.9, 0, 1}, 0.9999, 1.061680553792869},
+      {"R", {0, 4, 3, 0, 0.9, 0, 1}, 0.99999, 0.33669441002381904},
+      {"R", {0, 4, 3, 0, 0.9, 0, 1}, -0.99999, 1.0571736882010137e-5},
+      {"R", {0, 4, 3, 0, -0.5, 0, 1}, -0.99999, 0.018454448692618076},
+      {"R", {0, 9, 8, 0, 0.9, 0, 1}, 0.9999, 1.5814296681419352e-6},
+      {"R", {0, 9, 8, 0, 0.3, 0, 1}, 0.99999, 1.1919942666673215e-13},
+      {"R", {0, 49, 48, 0, 0, 0, 1}, -0.9999, 2.3038773056212769e-85},
+  };
+  for (const Point& r : kPoints) {
+    const operations_loi::Valeur d = operations_loi::D(r.code, r.P, r.x);
+    EXPECT_TRUE(d.ok) << "n = " << r.P[1] + 1 << ", rho = " << r.P[4] << " at " << r.x;
+    EXPECT_NEAR(d.v, r.attendu, 1e-10 * r.attendu) << "n = " << r.P[1] + 1 << ", rho = " << r.P[4] << " at " << r.x;
+  }
+  // At the ends themselves: 0 from five pairs on.
+  EXPECT_EQ(operations_loi::D("R", {0, 4, 3, 0, 0.9, 0, 1}, 1).v, 0);
 }
 
 // A failure that the correlation routines report into their own flag ends
