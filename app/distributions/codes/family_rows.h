@@ -17,12 +17,14 @@ inline constexpr double kInfiniDegres = 1e100;
 inline bool ProbabiliteAdmise(double p) { return p >= 0 && p <= 1; }
 inline bool NombreEntier(double x) { return std::isfinite(x) && x == std::floor(x); }
 
-// A private flag for the routines whose failures the evaluation does not
-// read; their failure value -1 still ends the pass.
+// A private flag for the routines that report into one of their own: a
+// failure there ends the pass as their failure value -1 does, where the value
+// beside it (a series' sum short of its accuracy) would pass for a result.
 template <class F>
 double SansDrapeau(F&& f) {
   int16_t prive = 0;
-  return f(prive);
+  const double v = f(prive);
+  return prive == -1 ? -1 : v;
 }
 
 // The mean of two calls; the second call's failure leaves 0 (which then ends

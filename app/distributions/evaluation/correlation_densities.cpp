@@ -25,13 +25,17 @@ double DensiteCorrelationSimple(double r, double nu1, double nu2, double rho, do
     err = -1;
     return -1;
   }
-  if (r <= -0.9999 || r >= 0.9999) {
+  // The density has its value short of ±1 (large near 1 when ρ is): only
+  // the ends themselves are 0, or infinite when ν2 <= 2.
+  if (r <= -1 || r >= 1) {
     if (std::fabs(r) > kBorneUn) return -1;
     return nu2 > 2 ? 0.0 : -1.0;
   }
   return SousPiege(err, -1, -1.0, [&] {
-    const double t = r * vb::Sqr(nu2 / (1 - r * r));
-    const double J = std::sqrt(nu2) * std::pow(1 - r * r, -1.5);
+    // Near ±1 the product keeps the digits 1 - r² loses to the rounding of r².
+    const double u = std::fabs(r) < 0.9999 ? 1 - r * r : (1 - r) * (1 + r);
+    const double t = r * vb::Sqr(nu2 / u);
+    const double J = std::sqrt(nu2) * std::pow(u, -1.5);
     const double delta = rho * vb::Sqr(Divide(nu1, 1 - rho * rho));
     const double K = DensiteKPrime(t, delta, nu1, nu2, loc, scale, dfa, var, err);
     if (err == -1) {

@@ -252,6 +252,15 @@ double QueueStudentNonCentree(double x, double nu, double delta, double precisio
     }
     return d;
   }
+  // Where the series fails at every accuracy (its rounding charge at a large
+  // noncentrality), the Lambda-prime law's integral holds the whole law.
+  if (x != 0 && nu < 1e10 && std::fabs(delta) < 1e50) {
+    const double q = QueueDirecteLambdaPrime(delta, nu, x);
+    if (q >= 0 && q <= 1) {
+      err = entree;
+      return q;
+    }
+  }
   return 0;
 }
 
@@ -310,7 +319,14 @@ double RepartitionStudentNonCentree(double x, double nu, double delta, double& p
   BornePrecision(precision);
   const int16_t entree = err;
   const double d = QueueStudentNonCentree(x, nu, delta, precision, err);
-  if (err < 0) return 0;
+  if (err < 0) {
+    // P(T <= x) is P(-T > -x), -T noncentral at -δ: its own series or integral.
+    int16_t propre = entree;
+    const double l = QueueStudentNonCentree(-x, nu, -delta, precision, propre);
+    if (propre < 0 || l < 0) return 0;
+    err = propre;
+    return l;
+  }
   const double F = 1 - d;
   if (F < kQueueInferieure) {
     int16_t propre = entree;
@@ -454,10 +470,20 @@ double QueueDirecteLambdaPrime(double y, double nu, double t) {
 constexpr double kChiffresSerie = 100;
 
 // The Lambda-prime law's lower tail: below kQueueRelative, where the series
-// keeps only its absolute accuracy, the integral, relative to it.
+// keeps only its absolute accuracy, the integral, relative to it. Where the
+// series fails (its rounding charge at a large noncentrality), the integral
+// holds the whole law.
 double QueueLambdaPrime(double x, double nu, double delta, double precision, int16_t& err) {
+  const int16_t entree = err;
   double q = precision;
   const double v = RepartitionLambdaPrime(x, nu, delta, q, err);
+  if (err == -1 && nu < 1e10 && std::fabs(delta) >= 1e-14 && std::fabs(delta) < 1e50) {
+    const double d = QueueDirecteLambdaPrime(x, nu, delta);
+    if (d >= 0 && d <= 1) {
+      err = entree;
+      return d;
+    }
+  }
   if (err < 0 || v < 0 || v > 1) return v;
   if (v < kQueueRelative && nu < 1e10 && std::fabs(delta) >= 1e-14) {
     const double d = QueueDirecteLambdaPrime(x, nu, delta);
@@ -542,7 +568,18 @@ double QueueDirecteKPrime(double x, double nu1, double nu2, double delta, double
 
 double QueueKPrime(double x, double nu1, double nu2, double delta, double precision, int16_t& err) {
   if (nu1 < 1e10 && nu2 >= 1e10) return QueueLambdaPrime(x, nu1, delta, precision, err);
+  const int16_t entree = err;
   const double v = RepartitionKPrime(x, nu1, nu2, delta, precision, err);
+  // Where the series fails (its rounding charge at a large noncentrality),
+  // the integral holds the whole law, as for the Lambda-prime law.
+  if (err == -1 && nu1 < 1e10 && nu2 < 1e10 && std::fabs(delta) >= 1e-14 && std::isfinite(delta) &&
+      std::isfinite(x)) {
+    const double d = QueueDirecteKPrime(x, nu1, nu2, delta, precision);
+    if (d >= 0 && d <= 1) {
+      err = entree;
+      return d;
+    }
+  }
   if (err < 0 || v < 0 || v > 1) return v;
   if (v < kQueueRelative && nu1 < 1e10 && nu2 < 1e10 && std::fabs(delta) >= 1e-14 && std::isfinite(delta) &&
       std::isfinite(x)) {
