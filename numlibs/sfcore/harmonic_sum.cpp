@@ -1,8 +1,10 @@
 #include "numlibs/sfcore/harmonic_sum.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <cstddef>
 #include <limits>
+#include <vector>
 
 #include "numlibs/sfcore/gamma.h"
 
@@ -11,8 +13,13 @@ namespace {
 
 HarmonicCache cache;
 
-// A longer move is not taken term by term: at one term per unit of distance a
-// move to n = 2e9 would freeze the program for half a minute.
+// checkpoints[j] is the stepped sum of the cached exponent up to
+// (j + 1) kCheckpointSpacing, for as far as the steps have gone.
+constexpr int kCheckpointSpacing = 1024;
+std::vector<double> checkpoints;
+
+// Beyond this bound the sum is not taken term by term: at one term per unit a
+// bound of 2e9 would freeze the program for half a minute.
 constexpr long long kLongestStepwiseMove = 1000000;
 
 // Terms summed one by one before the Euler-Maclaurin tail takes over; from 33 on
@@ -88,25 +95,26 @@ double EulerMaclaurinSum(Term kind, double s, int n) {
   return std::isfinite(value) ? value : std::numeric_limits<double>::infinity();
 }
 
-// Moves the cached sum from its bound to n, in increasing k either way; with
-// stop_when_unchanged the loop ends at the first term that leaves the sum as it
-// is, which every later (smaller) term would do too.
-double MoveSum(Term kind, double s, int n, bool stop_when_unchanged) {
-  double sum = cache.sum;
-  if (n >= cache.bound) {
-    for (double k = cache.bound + 1.0; k <= n; k += 1.0) {
-      const double next = sum + TermAt(kind, k, s);
-      ++cache.terms;
-      if (stop_when_unchanged && next == sum) break;
-      sum = next;
-    }
-  } else {
-    for (double k = n + 1.0; k <= cache.bound; k += 1.0) {
-      const double next = sum - TermAt(kind, k, s);
-      ++cache.terms;
-      if (stop_when_unchanged && next == sum) break;
-      sum = next;
-    }
+// Steps the sum up from the cached bound to n, or, for a smaller n, up from the
+// checkpoint at or below it: every value is then the sum from k = 1 in order,
+// to the last bit, whatever the calls before. Subtracting down from a larger
+// bound would leave the cancellation of all the terms it removes (at s = -3
+// the value at n = 1 from n = 1e6 came out 1e10 times too large). With
+// stop_when_unchanged the loop ends at the first term that leaves the sum as
+// it is, which every later (smaller) term would do too.
+double StepSum(Term kind, double s, int n, bool stop_when_unchanged) {
+  double from = cache.bound, sum = cache.sum;
+  if (n < cache.bound) {
+    const std::size_t j = std::min(static_cast<std::size_t>(n / kCheckpointSpacing), checkpoints.size());
+    from = j == 0 ? 1.0 : static_cast<double>(j) * kCheckpointSpacing;
+    sum = j == 0 ? 1.0 : checkpoints[j - 1];
+  }
+  for (double k = from + 1.0; k <= n; k += 1.0) {
+    const double next = sum + TermAt(kind, k, s);
+    ++cache.terms;
+    if (stop_when_unchanged && next == sum) break;
+    sum = next;
+    if (k == static_cast<double>(checkpoints.size() + 1) * kCheckpointSpacing) checkpoints.push_back(sum);
   }
   return sum;
 }
@@ -117,30 +125,22 @@ double HarmonicSum(double s, int n) {
   if (n < 1) return -1.0;
   if (std::isnan(s)) return std::numeric_limits<double>::quiet_NaN();
   if (s != cache.exponent) {
+    cache.exponent = s;
     cache.bound = 1;
     cache.sum = 1.0;
+    checkpoints.clear();
   }
   cache.terms = 0;
-  const bool far = std::llabs(static_cast<long long>(n) - cache.bound) > kLongestStepwiseMove;
-  double value;
-  if (s == 0.0) {
-    value = n;
-  } else if (s == -1.0) {
-    value = static_cast<double>(static_cast<long long>(n) * (n + 1LL) / 2);
-  } else if (s < 0.0) {
-    value = far ? EulerMaclaurinSum(Term::Power, s, n) : MoveSum(Term::Power, s, n, false);
-  } else if (s == 1.0) {
-    value = far ? DigammaX(n + 1.0) + kEuler : MoveSum(Term::Reciprocal, s, n, false);
-  } else if (s < 5.0) {
-    value = far ? EulerMaclaurinSum(Term::ReciprocalPower, s, n)
-                : MoveSum(Term::ReciprocalPower, s, n, false);
-  } else {
-    // Going up stops early anyway. A far move down stops the same way: once a
-    // term leaves the sum unchanged every smaller one does too, so the value is
-    // that of subtracting them all.
-    value = MoveSum(Term::ReciprocalPower, s, n, n >= cache.bound || far);
-  }
-  cache.exponent = s;
+  // Which method serves depends on n and s alone, never on the cached bound.
+  const bool far = n - 1LL > kLongestStepwiseMove;
+  if (s == 0.0) return n;
+  if (s == -1.0) return static_cast<double>(static_cast<long long>(n) * (n + 1LL) / 2);
+  if (s < 5.0 && far) return s == 1.0 ? DigammaX(n + 1.0) + kEuler
+                                      : EulerMaclaurinSum(s < 0.0 ? Term::Power : Term::ReciprocalPower, s, n);
+  // From s = 5 on the terms leave the sum unchanged before k = 1600, so any
+  // bound is reached by steps.
+  const Term kind = s < 0.0 ? Term::Power : s == 1.0 ? Term::Reciprocal : Term::ReciprocalPower;
+  const double value = StepSum(kind, s, n, s >= 5.0);
   cache.bound = n;
   cache.sum = value;
   return value;

@@ -44,7 +44,10 @@ double RepartitionKDeux(double x, double n1, double& n2, double& n3, double rho,
   try {
     if (n2 >= 1e10 && n3 >= 1e10) return RepartitionPsiDeux(x, n1, 1e100, rho, precision, err);
     const MomentsLoi k2 = MomentsDe("K2", n1, n2, n3, 0, rho);
-    if (auto q = Queues(k2, x, 20, 200, true)) return *q;
+    // The cut-offs at 20 and 200 standard deviations need a variance, which
+    // the law has for n3 > 4 only: below, the formulas' mean and variance (a
+    // mean of -1001 at n1 = n2 = n3 = 1, rho = 1000) put F at 1 everywhere.
+    if (auto q = n3 > 4 ? Queues(k2, x, 20, 200, true) : std::nullopt) return *q;
     const double y = vb::Checked(Divide(n1 * x, n1 * x + n3));
     if (std::fabs(y - 1) < 1e-14) return 1;
     if (rho < 1e-14) {

@@ -8,6 +8,7 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/density_helpers.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/families/random_variates.h"
 #include "app/distributions/special/gauss_hypergeometric.h"
@@ -232,17 +233,31 @@ double RepartitionBetaBinomiale(double x, double a, double b, double n, int16_t&
   if (x > n) return 1.0;
   return SousPiege(err, -1, -1.0, [&] {
     const double lnP0 = LnGamma(a) + LnGamma(b + n) - LnGamma(a + b + n) + MoinsLnBeta(a, b);
-    double P = vb::Exp(lnP0);
+    // Where P(0) leaves the doubles (the mass far from 0, at large counts) the
+    // terms are carried over e^echelle, which the loop raises as they grow:
+    // from a P(0) of 0 every term and the sum would stay 0.
+    constexpr double kPlancherExp = -700.0, kRemise = 1e250, kLnRemise = 575.64627324851146;
+    const bool echelonne = lnP0 < kPlancherExp;
+    double echelle = echelonne ? lnP0 : 0.0;
+    const auto vraie = [&](double s) {
+      return !echelonne ? s : s > 0.0 ? ExpSousBorne(echelle + std::log(s), 0.0) : 0.0;
+    };
+    double P = vb::Exp(lnP0 - echelle);
     double sum = P;
     if (x != 0.0) {
       const double m = ArrondiPair(x - 1.0);
       for (double i = 0.0; i <= m; i += 1.0) {
         P = vb::Checked(P * Divide(i + a, b + n - i - 1.0) * (n - i) / (i + 1.0));
         sum += P;
-        if (sum > kPresqueUn) return 1.0;
+        if (echelonne && P > kRemise) {
+          P /= kRemise;
+          sum /= kRemise;
+          echelle += kLnRemise;
+        }
+        if (vraie(sum) > kPresqueUn) return 1.0;
       }
     }
-    return sum;
+    return vraie(sum);
   });
 }
 

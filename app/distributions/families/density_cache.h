@@ -14,6 +14,7 @@
 
 struct GroupeHypergeometriqueNonCentree {
   double psi = 0.0, N = 0.0, n = 0.0, m = 0.0;
+  double decalage = 0.0;  // ln of the factor the terms are taken over
   double somme = 0.0;
   int64_t constructions = 0;
 };

@@ -22,6 +22,19 @@ namespace {
 // where u^λ is near 1.
 double TermeLambda(double l, double lambda) { return lambda == 0.0 ? l : std::expm1(lambda * l) / lambda; }
 
+// Q = (u^λ1 - 1)/λ1 - (v^λ2 - 1)/λ2 from ln u and ln v. Where both powers
+// are below 1/2 the two terms are near -1/λ1 and -1/λ2, and Q, all within
+// 1e-46 of 0 at λ1 = λ2 = 1000, is lost in their difference: it is then
+// u^λ1/λ1 - v^λ2/λ2 + (λ1 - λ2)/(λ1 λ2), whose constant is 0 for equal shapes.
+constexpr double kLn2 = 0.69314718055994531;
+double QuantileDesLogarithmes(double lnu, double lnv, double lambda1, double lambda2) {
+  const double A = TermeLambda(lnu, lambda1), B = TermeLambda(lnv, lambda2);
+  const bool puissancesPetites = lambda1 > 0 && lambda2 > 0 && lambda1 * lnu <= -kLn2 && lambda2 * lnv <= -kLn2;
+  if (!puissancesPetites || std::fabs(A - B) >= 0x1p-10 * std::max(std::fabs(A), std::fabs(B))) return A - B;
+  return (std::exp(lambda1 * lnu) / lambda1 - std::exp(lambda2 * lnv) / lambda2) +
+         (lambda1 - lambda2) / (lambda1 * lambda2);
+}
+
 // u and v = 1 - u, each with its own digits, and their logarithms.
 struct Inverse {
   double u, v, lnu, lnv;
@@ -41,9 +54,15 @@ double DistanceBorne(double x, double lambda) {
 // where u is below the doubles; nothing when the steps do not settle.
 std::optional<double> LogQueueInferieure(double x, double lambda1, double lambda2) {
   const double depuisBorne = lambda1 > 0 ? DistanceBorne(x, lambda1) : 0;
+  // With equal positive shapes x may lie far below 1/λ1 in the body (the
+  // whole law within 1e-46 of 0 at λ = 1000), where x + 1/λ1 drops it: Q is
+  // then taken whole, from its powers, instead of from the bound.
+  const bool depuisPuissances = lambda1 == lambda2 && lambda1 > 0 && std::fabs(x) < 0x1p-13 / lambda1;
   auto ecart = [&](double t) {
+    const double lnv = std::log1p(-std::exp(t));
+    if (depuisPuissances) return QuantileDesLogarithmes(t, lnv, lambda1, lambda2) - x;
     const double a = lambda1 > 0 ? std::exp(lambda1 * t) / lambda1 - depuisBorne : TermeLambda(t, lambda1) - x;
-    return a - TermeLambda(std::log1p(-std::exp(t)), lambda2);
+    return a - TermeLambda(lnv, lambda2);
   };
   // dQ/dt = u·Q'(u) = u^λ1 + u·(1 - u)^(λ2 - 1).
   auto pente = [&](double t) {
@@ -73,7 +92,7 @@ std::optional<double> LogQueueInferieure(double x, double lambda1, double lambda
 // Each tail from its own side: below the median the lower tail, above it the
 // upper one as the lower tail of the mirrored law (λ2, λ1) at -x.
 Inverse InverseLambdaGeneralisee(double x, double lambda1, double lambda2) {
-  const double l = std::log(0.5), mediane = TermeLambda(l, lambda1) - TermeLambda(l, lambda2);
+  const double l = std::log(0.5), mediane = QuantileDesLogarithmes(l, l, lambda1, lambda2);
   if (x == mediane) return {0.5, 0.5, l, l};
   const bool basse = x < mediane;
   const auto t = basse ? LogQueueInferieure(x, lambda1, lambda2) : LogQueueInferieure(-x, lambda2, lambda1);
@@ -111,7 +130,7 @@ double QuantileLambdaGeneralisee(double p, double pc, double lambda1, double lam
     // Each logarithm from the smaller of p and 1 - p, which holds the digits.
     const double lnp = p <= pc ? std::log(p) : std::log1p(-pc);
     const double lnq = pc <= p ? std::log(pc) : std::log1p(-p);
-    return TermeLambda(lnp, lambda1) - TermeLambda(lnq, lambda2);
+    return QuantileDesLogarithmes(lnp, lnq, lambda1, lambda2);
   });
 }
 

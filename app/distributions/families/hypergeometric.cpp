@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -245,9 +246,13 @@ double RepartitionMidPHypergeometriqueNonCentree(double x, double N, double r, d
 
 namespace {
 
-double TermeHypergeometriqueNonCentre(double k, double N, double n, double m, double lnPsi) {
-  return Exp(LogCombinaisons(vb::CLng(N - m), vb::CLng(n - k)) + LogCombinaisons(vb::CLng(m), vb::CLng(k)) +
-             k * lnPsi);
+double LnTermeHypergeometriqueNonCentre(double k, double N, double n, double m, double lnPsi) {
+  return LogCombinaisons(vb::CLng(N - m), vb::CLng(n - k)) + LogCombinaisons(vb::CLng(m), vb::CLng(k)) + k * lnPsi;
+}
+
+// The term of k over e^decalage.
+double TermeHypergeometriqueNonCentre(double k, double N, double n, double m, double lnPsi, double decalage) {
+  return Exp(LnTermeHypergeometriqueNonCentre(k, N, n, m, lnPsi) - decalage);
 }
 
 }  // namespace
@@ -276,16 +281,25 @@ double DensiteHypergeometriqueNonCentree(double x, double N, double n, double m,
     const double lnPsi = Log(psi);
     auto& g = CacheDensite.hypergeometriqueNonCentree;
     if (!(g.psi == psi && g.N == N && g.n == n && g.m == m)) {
+      // The terms leave the doubles at large counts or odds (C(900, 300)·7.3^100
+      // is e^770): they are then taken over the largest, which keeps them all
+      // in range where they matter.
+      double plusGrand = -std::numeric_limits<double>::infinity();
+      for (double k = lower; k <= upper; k += 1.0)
+        plusGrand = std::max(plusGrand, LnTermeHypergeometriqueNonCentre(k, N, n, m, lnPsi));
+      const double decalage = std::fabs(plusGrand) > 700.0 ? plusGrand : 0.0;
       double sum = 0.0;
-      for (double k = lower; k <= upper; k += 1.0) sum += TermeHypergeometriqueNonCentre(k, N, n, m, lnPsi);
+      for (double k = lower; k <= upper; k += 1.0)
+        sum += TermeHypergeometriqueNonCentre(k, N, n, m, lnPsi, decalage);
       g.psi = psi;
       g.N = N;
       g.n = n;
       g.m = m;
+      g.decalage = decalage;
       g.somme = sum;
       ++g.constructions;
     }
-    return Divide(TermeHypergeometriqueNonCentre(ArrondiPair(x), N, n, m, lnPsi), g.somme);
+    return Divide(TermeHypergeometriqueNonCentre(ArrondiPair(x), N, n, m, lnPsi, g.decalage), g.somme);
   });
 }
 

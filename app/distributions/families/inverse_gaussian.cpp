@@ -56,6 +56,60 @@ double QueueSuperieureLointaine(double w1, double ratio) {
   return ExpSousBorne(-0.5 * w1 * w1 - kLnRacineDeuxPi + std::log(somme), 0.0);
 }
 
+// Mills' ratio R(w) = Φ(-w)/φ(w) for w >= 2 as 1/(w + c), with its continued
+// fraction's tail c = 1/(w + 2/(w + 3/(w + …))) returned as well: 1 - wR =
+// c/(w + c) then comes without the cancellation that costs w² of Φ's digits.
+struct RapportMills {
+  double R, unMoinsWR;
+};
+RapportMills RapportMillsFractionContinue(double w) {
+  constexpr double kMinuscule = 1e-300;
+  double f = w, C = w, D = 0.0;  // Lentz's method for w + 2/(w + 3/(w + …))
+  for (int j = 1; j < 300; ++j) {
+    const double a = j + 1.0;
+    D = w + a * D;
+    if (D == 0.0) D = kMinuscule;
+    D = 1.0 / D;
+    C = w + a / C;
+    if (C == 0.0) C = kMinuscule;
+    const double delta = C * D;
+    f *= delta;
+    if (std::fabs(delta - 1.0) < 1e-16) break;
+  }
+  const double c = 1.0 / f;
+  return {1.0 / (w + c), c / (w + c)};
+}
+
+// The upper tail Φ(-w1) - e^(2/μ) Φ(-w2) where its terms nearly cancel, as
+// φ(w1)(R(w1) - R(w2)) for Mills' ratio R (e^(2/μ) φ(w2) = φ(w1) exactly),
+// the difference from R's Taylor series at w1 in h = w2 - w1: R' = wR - 1
+// and R^(k+1) = w R^(k) + k R^(k-1). The recursion grows the errors of R'
+// by about e^(h w1): the caller keeps h w1 below 4. phiQueue is Φ(-w1),
+// which serves for R below w1 = 2.
+double QueueSuperieureProche(double w1, double h, double phiQueue) {
+  const double phi = std::exp(-0.5 * w1 * w1 - kLnRacineDeuxPi);
+  double precedente, derivee;  // R, R'
+  if (w1 >= 2.0) {
+    const RapportMills r = RapportMillsFractionContinue(w1);
+    precedente = r.R;
+    derivee = -r.unMoinsWR;
+  } else {
+    precedente = phiQueue / phi;
+    derivee = w1 * precedente - 1.0;
+  }
+  double somme = 0.0, facteur = 1.0;  // h^k / k!
+  for (int k = 1; k < 100; ++k) {
+    facteur *= h / k;
+    const double terme = derivee * facteur;
+    somme += terme;
+    if (std::fabs(terme) < 1e-17 * std::fabs(somme)) break;
+    const double suivante = w1 * derivee + k * precedente;
+    precedente = derivee;
+    derivee = suivante;
+  }
+  return std::max(-phi * somme, 0.0);
+}
+
 // Φ((x/μ - 1)/√x) + e^(2/μ) Φ(-(x/μ + 1)/√x), or when superieure the upper
 // tail Φ(-(x/μ - 1)/√x) - e^(2/μ) Φ(-(x/μ + 1)/√x): its two terms share their
 // exponent, so the difference keeps all but about log10(x/μ) of its digits.
@@ -75,6 +129,8 @@ double QueueInverseGaussienne(double x, double mu, bool superieure, int16_t& err
       err = -1;
       return -1.0;
     }
+    // Past 99% of A the subtraction below loses more than two digits.
+    if (superieure && eB > 0.99 * A && 2.0 * s * std::fabs(w) < 4.0) return QueueSuperieureProche(w, 2.0 * s, A);
     return superieure ? std::max(A - eB, 0.0) : A + eB;
   });
 }

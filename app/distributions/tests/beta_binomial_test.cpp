@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "app/distributions/families/hypergeometric.h"
 #include "built_libraries.h"
 #include "discrete_steps.h"
 #include "value_rows.h"
@@ -183,6 +184,22 @@ TEST(BetaBinomiale, GeneralizedTypeOneAtManyTrials) {
   for (const auto& r : probabilites)
     EXPECT_NEAR(DensiteBetaBinomialeGeneraliseeType1(r.x, a, b, n, r.g, err), r.p, 1e-11 * r.p) << r.g << " " << r.x;
   EXPECT_NEAR(ComplementBetaBinomialeGeneraliseeType1(149, a, b, n, 0.1, err), 1.1220719824192616e-2, 1e-11 * 0.0112);
+  EXPECT_EQ(err, 0);
+}
+
+// The upper tail summed from the law's upper end, where P(n) is e^-30092:
+// from a first term of 0 every term stayed 0, and the negative
+// hypergeometric (N = 1e5, r = 3, s = 5e4, this law's a = 3, b = 49998, n =
+// 5e4) had an upper tail of 0 and its quantiles above 1/2 at 0. References:
+// the sums of the probabilities C(n, k) B(k + a, n - k + b) / B(a, b) by mpmath
+// at 50 digits. The log-gammas of P(0) near 1e5 leave some 1e-10 of the value.
+TEST(BetaBinomiale, UpperTailWhereTheFarEndUnderflows) {
+  REQUIERT_BIBLIOTHEQUES();
+  int16_t err = 0;
+  EXPECT_NEAR(ComplementBetaBinomiale(0, 3, 49998, 50000, err), 0.87500375003750037500375, 1e-9);
+  EXPECT_NEAR(ComplementBetaBinomiale(2, 3, 49998, 50000, err), 0.5, 1e-9);
+  EXPECT_NEAR(RepartitionBetaBinomiale(49997, 49998, 3, 50000, err), 0.5, 1e-9);
+  EXPECT_NEAR(ComplementHypergeometriqueNegative(1, 100000, 3, 50000, err), 0.6875037500937526250768773, 1e-9);
   EXPECT_EQ(err, 0);
 }
 

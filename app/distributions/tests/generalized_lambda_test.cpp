@@ -240,6 +240,29 @@ TEST(GeneralizedLambda, QuantileKeepsBothTails) {
   EXPECT_EQ(err, -1);
 }
 
+// Equal large shapes squeeze the law next to 0, far below 1/λ: Q(0.3) at
+// λ = 1000 is (0.3^1000 - 0.7^1000)/1000, once lost in the difference of two
+// terms near -1/1000 (0), and F and the density at Q(0.1) came out 0.04 and
+// 4e17. References: mpmath at 420 digits, Q from its formula, F by bisection
+// of Q(u) = x at the double x, the density 1/Q'(u) there.
+TEST(GeneralizedLambda, EqualLargeShapesNextToZero) {
+  int16_t err = 0;
+  EXPECT_NEAR(QuantileLambdaGeneralisee(0.3, 0.7, 1000, 1000, err), -1.253256639965718318107555e-158, 1e-170);
+  EXPECT_NEAR(QuantileLambdaGeneralisee(0.3, 0.7, 50, 50, err), -3.596930085294824291804765e-10, 1e-22);
+  struct Point { double lambda, x, F, densite; };
+  const Point points[] = {
+      {1000, -1.747871251722652e-49, 0.09999999999999999972800356, 5.149120675295652504796364e+45},
+      {1000, 1.747871251722652e-49, 0.9000000000000000002719964, 5.149120675295652504796364e+45},
+      {50, -3.5969300852948245e-10, 0.2999999999999999991411239, 38922079.85147001175836176},
+  };
+  for (const Point& p : points) {
+    EXPECT_NEAR(RepartitionLambdaGeneralisee(p.x, p.lambda, p.lambda, err), p.F, 1e-13 * p.F) << p.x;
+    EXPECT_NEAR(ComplementLambdaGeneralisee(p.x, p.lambda, p.lambda, err), 1 - p.F, 1e-13 * (1 - p.F)) << p.x;
+    EXPECT_NEAR(DensiteLambdaGeneralisee(p.x, p.lambda, p.lambda, err), p.densite, 1e-12 * p.densite) << p.x;
+  }
+  EXPECT_EQ(err, 0);
+}
+
 // With shapes of -2000 every Q(u) overflows: the draw reports it in its flag.
 TEST(GeneralizedLambda, DrawReportsAFailedQuantile) {
   double P[8] = {0, -2000, -2000, 0, 0, 0, 0, 0};

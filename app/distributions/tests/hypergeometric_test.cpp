@@ -182,4 +182,31 @@ TEST(HypergeometriqueNonCentree, SumIsKeptPerParameterSet) {
   EXPECT_EQ(err, 0);
 }
 
+// Terms beyond the doubles (C(900, 300)·7.3^100 is e^770): the law was
+// refused over all its support. References: Fisher's weights C(m, k) C(N - m,
+// n - k) ψ^k over their sum by mpmath at 50 digits, for F, the upper tail
+// P(X > x) and the probability, both tails.
+TEST(HypergeometriqueNonCentree, TermsBeyondTheDoubles) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Cas { double N, n, m, psi, x, F, queue, P; };
+  const Cas cas[] = {
+      {1000, 400, 100, 7.3, 0, 2.132761033079184754865094e-77, 1.0, 2.132761033079184754865094e-77},
+      {1000, 400, 100, 7.3, 50, 1.969099701551044798993263e-12, 0.999999999998030900298449,
+       1.559323965076497110913684e-12},
+      {1000, 400, 100, 7.3, 99, 0.9999999999075385048007856, 9.24614951992143545717482e-11,
+       2.524775730192901019114578e-9},
+      {300, 100, 150, 1000, 0, 7.463219976707128731125684e-301, 1.0, 7.463219976707128731125684e-301},
+      {300, 100, 150, 1000, 98, 0.03417153242613628185432331, 0.9658284675738637181456767,
+       0.03113403786097478956810943},
+  };
+  for (const Cas& c : cas) {
+    int16_t err = 0;
+    EXPECT_NEAR(RepartitionHypergeometriqueNonCentree(c.x, c.N, c.n, c.m, c.psi, err), c.F, 1e-12 * c.F) << c.x;
+    EXPECT_NEAR(ComplementHypergeometriqueNonCentree(c.x, c.N, c.n, c.m, c.psi, err), c.queue, 1e-12 * c.queue)
+        << c.x;
+    EXPECT_NEAR(DensiteHypergeometriqueNonCentree(c.x, c.N, c.n, c.m, c.psi, err), c.P, 1e-12 * c.P) << c.x;
+    EXPECT_EQ(err, 0);
+  }
+}
+
 }  // namespace

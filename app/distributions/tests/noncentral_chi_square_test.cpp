@@ -69,6 +69,26 @@ TEST(KhiDeuxNonCentree, AgainstMixtureSums) {
   }
 }
 
+// n3 = 1: the law has no mean, and the cut-offs at 20 and 200 standard
+// deviations, reading the formulas' mean of -1001, gave F = 1 over all the
+// support. References: given V2, the noncentral F mixture over its Poisson
+// weights; over V2 the weights are negative binomial (shape n2/2, odds rho/n2),
+// F = Σ_j w_j I_y(n1/2 + j, n3/2) at y = n1 x/(n1 x + n3), by mpmath at 30
+// digits; to the series' accuracy of 1e-10.
+TEST(KhiDeuxNonCentree, KSquareWithoutMomentsIsNotCutOff) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Cas { double x, F; };
+  const Cas cas[] = {
+      {1e-6, 2.0121626535769571e-5}, {0.1, 0.0063628051341718117}, {1, 0.020114930047555959}};
+  for (const Cas& c : cas) {
+    double n2 = 1, n3 = 1, p = 1e-10;
+    int16_t err = 0;
+    EXPECT_NEAR(RepartitionKDeux(c.x, 1, n2, n3, 1000, p, err), c.F, 1e-10) << c.x;
+    EXPECT_NEAR(QueueKDeux(c.x, 1, 1, 1, 1000, 1e-10, true, err), 1 - c.F, 1e-9) << c.x;
+    EXPECT_EQ(err, 0);
+  }
+}
+
 TEST(KhiDeuxNonCentree, EdgeRows) {
   REQUIERT_BIBLIOTHEQUES();
   int16_t err = -1, e = 0;

@@ -32,6 +32,30 @@ TEST(Zipf, RoundsToEvenAndKeepsItsNormaliser) {
   EXPECT_EQ(err, -1);
 }
 
+// F must not depend on the calls before it: the harmonic sums were once moved
+// down from the last bound by subtraction, so that F(1) at s = -0.5, n = 1e6
+// came out 2e-5 off after a call at x = 5e5. References: H(x, s)/H(n, s) by
+// mpmath at 40 digits, the sums direct up to 3000 terms, beyond as
+// zeta(s) - zeta(s, n + 1).
+TEST(Zipf, ValueDoesNotDependOnTheCallsBefore) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Cas { double s, n, x, attendu; };
+  const Cas cas[] = {
+      {-0.5, 1e6, 1, 1.4999988754684933042e-9},   {-3, 1e6, 2, 3.5999928000107999856e-23},
+      {0.01, 1e6, 3, 3.3897456981565942048e-6},   {0.5, 1e6, 2, 0.00085417687757631689789},
+      {0.01, 10, 3, 0.30274789196675993305},      {2.5, 1000, 7, 0.97588673391411571771},
+  };
+  for (const Cas& c : cas) {
+    for (double avant : {c.n, 0.9 * c.n, 0.5 * c.n, c.x + 1, 1.0}) {
+      int16_t err = 0;
+      RepartitionZipf(avant, c.s, c.n, err);
+      EXPECT_NEAR(RepartitionZipf(c.x, c.s, c.n, err), c.attendu, 1e-13 * c.attendu)
+          << c.s << ", " << c.n << ", " << c.x << " after " << avant;
+      EXPECT_EQ(err, 0);
+    }
+  }
+}
+
 TEST(Zipf, ProbabilityRows) {
   REQUIERT_BIBLIOTHEQUES();
   const LigneValeur rows[] = {

@@ -24,15 +24,27 @@ TEST(HarmonicSum, ValuesAgainstExactSums) {
   }
 }
 
-TEST(HarmonicSum, SmallerBoundIsReachedBySubtraction) {
+// A smaller bound is stepped up to from the checkpoint below it, so that the
+// value is the one a first call gives: subtracting down from 1e6 once left
+// the cancellation of all the terms removed (1e10 times the value at s = -3).
+TEST(HarmonicSum, ValueDoesNotDependOnTheCallBefore) {
+  struct Case { double s; int n; };
+  const Case cases[] = {{-3.0, 1}, {-0.5, 7}, {0.01, 2000}, {1.0, 5}, {2.5, 999999}, {6.0, 50}, {2.5, 1000001}};
+  const int befores[] = {1000000, 999999, 3000, 2048, 1025, 40, 2000000};
+  for (const Case& c : cases) {
+    HarmonicSum(-7.0, 1);  // the change of exponent puts the cache at n = 1
+    const double first = HarmonicSum(c.s, c.n);
+    for (int before : befores) {
+      HarmonicSum(c.s, before);
+      EXPECT_EQ(HarmonicSum(c.s, c.n), first) << c.s << ", " << c.n << " after " << before;
+      if (before > c.n) {
+        EXPECT_LE(HarmonicSumCache().terms, 1024) << c.s << ", " << c.n << " after " << before;
+      }
+    }
+  }
   HarmonicSum(1.0, 10);
-  const double ten = HarmonicSumCache().sum;
-  const double five = HarmonicSum(1.0, 5);
-  EXPECT_EQ(HarmonicSumCache().terms, 5);  // 1/6 .. 1/10, nothing summed from 1
-  double expected = ten;
-  for (double k = 6.0; k <= 10.0; k += 1.0) expected -= 1.0 / k;
-  EXPECT_EQ(five, expected);
-  EXPECT_NEAR(five, 137.0 / 60.0, 1e-15);
+  EXPECT_NEAR(HarmonicSum(1.0, 5), 137.0 / 60.0, 1e-15);
+  EXPECT_EQ(HarmonicSumCache().terms, 4);  // 1/2 .. 1/5
 }
 
 TEST(HarmonicSum, ChangeOfExponentRestartsFromOne) {
@@ -49,11 +61,12 @@ TEST(HarmonicSum, BoundBelowOneLeavesTheCache) {
   EXPECT_EQ(HarmonicSumCache().terms, 600);
 }
 
-TEST(HarmonicSum, ClosedFormsStillMoveTheCache) {
+TEST(HarmonicSum, ClosedFormsLeaveTheSteppedSum) {
+  HarmonicSum(0.0, 7);
   EXPECT_EQ(HarmonicSum(0.0, 7), 7.0);
   EXPECT_EQ(HarmonicSum(0.0, 9), 9.0);
   EXPECT_EQ(HarmonicSumCache().terms, 0);
-  EXPECT_EQ(HarmonicSumCache().bound, 9);
+  EXPECT_EQ(HarmonicSumCache().bound, 1);
 }
 
 TEST(HarmonicSum, LargeExponentStopsEarlyAndRecordsTheBound) {
@@ -62,9 +75,8 @@ TEST(HarmonicSum, LargeExponentStopsEarlyAndRecordsTheBound) {
   EXPECT_EQ(HarmonicSumCache().bound, 1000000);
   // The terms dropped after the stop (k near 460 on) add up to about 8e-15.
   EXPECT_NEAR(big, 1.0173430619844492, 1e-14);
-  // Going down subtracts every term from 51 to 1e6, however small.
   EXPECT_NEAR(HarmonicSum(6.0, 50), 1.0173430613758094, 1e-14);
-  EXPECT_EQ(HarmonicSumCache().terms, 1000000 - 50);
+  EXPECT_EQ(HarmonicSumCache().terms, 49);
 }
 
 // Reference values at 320 bits with MPFR: for s != 1, zeta(s) (mpfr_zeta) minus
@@ -85,34 +97,23 @@ TEST(HarmonicSum, FarMovesAgainstMultiplePrecision) {
     const double value = HarmonicSum(c.s, c.n);
     EXPECT_NEAR(value, c.expected, 1e-14 * c.expected) << c.s << ", " << c.n;
     EXPECT_LE(HarmonicSumCache().terms, 32) << c.s << ", " << c.n;
-    EXPECT_EQ(HarmonicSumCache().bound, c.n);
-    EXPECT_EQ(HarmonicSumCache().sum, value);
   }
 }
 
-TEST(HarmonicSum, FarMoveDownToASmallBound) {
+TEST(HarmonicSum, SmallBoundAfterAFarOne) {
   struct Case { double s; int from, n; double expected; };
   const Case cases[] = {
-      {0.5, 2000040, 40, 11.2676483778388362151},  // the tail from 33 to 40 only
-      {0.5, 2000040, 20, 7.59525502528983262731},   // the direct terms alone
+      {0.5, 2000040, 40, 11.2676483778388362151},
+      {0.5, 2000040, 20, 7.59525502528983262731},
       {1.0, 3000000, 50, 4.49920533832942505756},
       {2.5, 2000000, 1000, 1.34146619120464961467},
+      {6.0, 2000100, 50, 1.0173430613758094},
   };
   for (const Case& c : cases) {
     HarmonicSum(c.s, c.from);
     EXPECT_NEAR(HarmonicSum(c.s, c.n), c.expected, 1e-14 * c.expected) << c.s << ", " << c.n;
-    EXPECT_LE(HarmonicSumCache().terms, 32);
+    EXPECT_LE(HarmonicSumCache().terms, 1024);
   }
-}
-
-TEST(HarmonicSum, LargeExponentFarMoveDownStopsWithTheFullSubtractionsValue) {
-  HarmonicSum(6.0, 1000000);
-  const double top = HarmonicSum(6.0, 2000100);
-  const double fifty = HarmonicSum(6.0, 50);
-  EXPECT_LT(HarmonicSumCache().terms, 1000);
-  double expected = top;
-  for (double k = 51.0; k <= 2000100.0; k += 1.0) expected -= 1.0 / std::pow(k, 6.0);
-  EXPECT_EQ(fifty, expected);
 }
 
 TEST(HarmonicSum, NanExponentGivesNan) {
