@@ -140,6 +140,8 @@ double DerniersEchecs(double s, double last, bool essais) {
 // i = first .. last; the sum has no end, so it stops at 1 once it reaches 1 - 1e-14.
 // A long sum with a whole s goes through the urn; with any other s it ends once
 // the terms fall and one no longer changes it.
+double QueueBetaBinomialeNegative(double k, double a, double b, double s);
+
 double SommeBetaBinomialeNegative(double P, double a, double b, double s, double first, double last, bool essais) {
   const bool entier = Entier(s);
   // A fractional s counts its trials from s itself: rounded to whole counts,
@@ -149,6 +151,13 @@ double SommeBetaBinomialeNegative(double P, double a, double b, double s, double
   const double failures = start + termes - s;
   const bool longue = termes > kTermesDirects;
   if (longue && entier && s < failures) return BetaBinomialeNegativeParUrne(failures, a, b, s);
+  // A fractional s has no urn, and its terms fall like a power of the count:
+  // one step per failure is a second per 1e8, where the upper tail's series
+  // stops after a few terms.
+  if (longue && !entier) {
+    const double Q = QueueBetaBinomialeNegative(failures + 1.0, a, b, s);
+    if (Q <= 0.5) return 1.0 - Q;
+  }
   double sum = P;
   for (double j = 0.0; j < termes; j += 1.0) {
     const double i = start + j;
@@ -399,9 +408,24 @@ double DensiteBetaBinomialeGeneraliseeType3(int32_t x, double a, double b, doubl
   return -1.0;
 }
 
+namespace {
+
+// ln P of many failures, x + 1 = w and x + b = v both large: lnΓ(x + r) -
+// lnΓ(x + 1) and lnΓ(b + x) - lnΓ(a + b + r + x) by Stirling's series, where
+// the pairs of large log-gammas would keep few digits (1e-9 near x = 1e6).
+bool EchecsNombreux(double w, double v, double r) { return std::min({w, w + r - 1.0, v}) >= 1000.0; }
+
+double LogBetaBinomialeNegativeLoin(double w, double v, double a, double b, double r) {
+  return DifferenceLnGamma(w, r - 1.0) - LnGamma(r) + MoinsLnBeta(a, b) + LnGamma(a + r) -
+         DifferenceLnGamma(v, a + r);
+}
+
+}  // namespace
+
 double DensiteBetaBinomialeNegative(double x, double a, double b, double r, int16_t& err) {
   if (x < 0.0) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
+    if (EchecsNombreux(x + 1.0, b + x, r)) return Exp(LogBetaBinomialeNegativeLoin(x + 1.0, b + x, a, b, r));
     return Exp(LnGamma(x + r) - LnGamma(r) - LnGamma(x + 1.0) + MoinsLnBeta(a, b) + LnBeta(a + r, b + x));
   });
 }
@@ -409,6 +433,8 @@ double DensiteBetaBinomialeNegative(double x, double a, double b, double r, int1
 double DensiteBetaBinomialeNegativeEssais(double n, double a, double b, double r, int16_t& err) {
   if (n < r) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
+    if (EchecsNombreux(n - r + 1.0, b + n - r, r))
+      return Exp(LogBetaBinomialeNegativeLoin(n - r + 1.0, b + n - r, a, b, r));
     return Exp(LnGamma(n) - LnGamma(r) - LnGamma(n - r + 1.0) + MoinsLnBeta(a, b) + LnBeta(a + r, b + n - r));
   });
 }

@@ -1,6 +1,7 @@
 #include "app/distributions/families/negative_binomial.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ namespace {
 
 bool Probabilite(double p) { return p >= 0.0 && p <= 1.0; }
 
+// ln of the largest double.
+constexpr double kLnPlusGrandDouble = 709.782712893384;
+
 }  // namespace
 
 double RepartitionBinomialeNegative(double x, double p, double s, int16_t& err) {
@@ -53,9 +57,13 @@ double ComplementBinomialeNegativeEssais(double x, double q, double s, int16_t& 
 double RepartitionBinomialeNegativeMaximale(double x, double p, double c, int16_t& err) {
   if (x < 0.0) return 0.0;
   if (x >= 1e100) return 1.0;
+  // The law is the same with successes and failures exchanged. Counted on the
+  // rarer side both tails are small in the lower tail; on the other both lie
+  // near 1 and their difference cancels to 0.
+  const double rare = p > 0.5 && p <= 1.0 ? 1.0 - p : p;
   return SousPiege(err, -1, -1.0, [&] {
-    const double first = RepartitionBeta(p, c, x + 1.0, err);
-    const double second = RepartitionBeta(p, x + 1.0, c, err);
+    const double first = RepartitionBeta(rare, c, x + 1.0, err);
+    const double second = RepartitionBeta(rare, x + 1.0, c, err);
     if (first == -1.0 || second == -1.0) return -1.0;
     return std::max(0.0, first - second);  // below c - 1 the variable cannot lie
   });
@@ -136,8 +144,13 @@ double DensiteBinomialeNegativeEssais(double n, double p, double r, int16_t& err
 double DensiteBinomialeNegativeMinimale(double x, double p, double c, int16_t& err) {
   if (x < 0.0 || x > c - 1.0) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
-    const double coefficient = Exp(LogCombinaisons(vb::CLng(x + c - 1.0), vb::CLng(c - 1.0)));
-    return coefficient * (vb::Power(1.0 - p, c) * vb::Power(p, x) + vb::Power(1.0 - p, x) * vb::Power(p, c));
+    const double L = LogCombinaisons(vb::CLng(x + c - 1.0), vb::CLng(c - 1.0));
+    const double a = vb::Power(1.0 - p, c) * vb::Power(p, x), b = vb::Power(1.0 - p, x) * vb::Power(p, c);
+    // With c in the hundreds the coefficient overflows and the powers
+    // underflow where their product does not: each term from its logarithm.
+    const bool perdu = p > 0.0 && p < 1.0 && (a < DBL_MIN || b < DBL_MIN);
+    if (L < kLnPlusGrandDouble && !perdu) return Exp(L) * (a + b);
+    return Exp(L + c * Log(1.0 - p) + x * Log(p)) + Exp(L + x * Log(1.0 - p) + c * Log(p));
   });
 }
 

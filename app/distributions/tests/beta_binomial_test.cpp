@@ -203,4 +203,30 @@ TEST(BetaBinomiale, UpperTailWhereTheFarEndUnderflows) {
   EXPECT_EQ(err, 0);
 }
 
+// Far out in failures: the probabilities, whose pairs of log-gammas near 1e6
+// kept nine digits, and F over 1e8 failures at a fractional s, summed one by
+// one until it took a second a call. References: Γ(x + s)/(Γ(s) x!)·B(a + s,
+// b + x)/B(a, b) in mpmath at 60 digits, and for the tails its terms summed
+// by Euler-Maclaurin (mpmath nsum) from x + 1 on.
+TEST(BetaBinomiale, NegativeBinomialFarOutAgainstExactSums) {
+  REQUIERT_BIBLIOTHEQUES();
+  const LigneValeur rows[] = {
+      {"P(689966)", [](int16_t& e) { return DensiteBetaBinomialeNegative(689966, 45, 2.5, 3.5, e); },
+       1.4823021165914508595e-205, 1e-13 * 1.48e-205, 0},
+      {"P(896940)", [](int16_t& e) { return DensiteBetaBinomialeNegative(896940, 10, 4, 1, e); },
+       3.4330791471441632063e-56, 1e-13 * 3.43e-56, 0},
+      {"trials P(896941)", [](int16_t& e) { return DensiteBetaBinomialeNegativeEssais(896941, 10, 4, 1, e); },
+       3.4330791471441632063e-56, 1e-13 * 3.43e-56, 0},
+      {"F(1e6)", [](int16_t& e) { return RepartitionBetaBinomialeNegative(1e6, 0.7, 1.3, 2.5, e); },
+       0.99985891607999127488, 1e-15, 0},
+      {"F(1e8)", [](int16_t& e) { return RepartitionBetaBinomialeNegative(1e8, 0.7, 1.3, 2.5, e); },
+       0.99999438333274211548, 1e-15, 0},
+      {"trials F(1e8 + s)", [](int16_t& e) { return RepartitionBetaBinomialeNegativeEssais(1e8 + 2.5, 0.7, 1.3, 2.5, e); },
+       0.99999438333274211548, 1e-15, 0},
+      {"P(X > 1e8)", [](int16_t& e) { return ComplementBetaBinomialeNegative(1e8, 0.7, 1.3, 2.5, e); },
+       5.6166672578845208437e-6, 1e-13 * 5.6e-6, 0},
+  };
+  VerifieLignes(rows);
+}
+
 }  // namespace

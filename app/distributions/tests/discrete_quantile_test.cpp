@@ -521,6 +521,32 @@ TEST(DiscreteQuantileMoved, ValuesOffTheIntegers) {
   EXPECT_NEAR(op::F("1B", {0.3, 4, 0, 0, 0, 0, 1}, 1.5).v, 0.6517, 1e-15);
 }
 
+// A sample with ties and a negative value, -3, -3, 0.5, 4, 4, 4, 10 (F 2/7,
+// 3/7, 6/7, 1 at its values, by hand): F at and between the values, moved by
+// 1 and scaled by 2, and mirrored at the scale -1/2, where X = -V/2 takes
+// 1.5, -0.25, -2, -5 and P(X <= x) = P(V >= -2x); the quantiles likewise.
+TEST(DiscreteQuantileMoved, EmpiricalLawWithTiesAtEveryScale) {
+  REQUIERT_BIBLIOTHEQUES();
+  InitialiseCodesDistributions();
+  namespace op = operations_loi;
+  const std::vector<double> donnees{0, -3, -3, 0.5, 4, 4, 4, 10};
+  const op::Parametres propre{0, 0, 0, 0, 0, 0, 1}, deplace{0, 0, 0, 0, 0, 1, 2}, miroir{0, 0, 0, 0, 0, 0, -0.5};
+  const double F[][2] = {{-3.5, 0}, {-3, 2}, {0, 2}, {0.5, 3}, {3.99, 3}, {4, 6}, {9.99, 6}, {10, 7}};
+  for (const auto& [x, sept] : F) {
+    EXPECT_NEAR(op::F("1EL", propre, x, 1e-10, donnees).v, sept / 7, 1e-15) << x;
+    EXPECT_NEAR(op::F("1EL", deplace, 1 + 2 * x, 1e-10, donnees).v, sept / 7, 1e-15) << x;
+  }
+  const double miroirs[][2] = {{-5.1, 0}, {-5, 1}, {-2.5, 1}, {-2, 4}, {-1, 4}, {-0.25, 5}, {0, 5}, {1.5, 7}, {2, 7}};
+  for (const auto& [x, sept] : miroirs) EXPECT_NEAR(op::F("1EL", miroir, x, 1e-10, donnees).v, sept / 7, 1e-15) << x;
+  const double Q[][3] = {{1e-300, -3, -5}, {0.1, -3, -5}, {0.3, 0.5, -2}, {0.5, 4, -2},
+                         {0.6, 4, -0.25}, {0.9, 10, 1.5}, {0.9999999999999999, 10, 1.5}};
+  for (const auto& [p, q, m] : Q) {
+    EXPECT_EQ(op::Q("1EL", propre, p, 1e-10, donnees).v, q) << p;
+    EXPECT_EQ(op::Q("1EL", deplace, p, 1e-10, donnees).v, 1 + 2 * q) << p;
+    EXPECT_EQ(op::Q("1EL", miroir, p, 1e-10, donnees).v, m) << p;
+  }
+}
+
 // Every integer-valued law moved and scaled (by 2, 3 and -1) answers a value
 // of its moved law where F reaches p and the value before it does not, in
 // the lower tail on F and in the upper on P(X > x) (the law mirrored, so that

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "built_libraries.h"
 #include "discrete_steps.h"
@@ -89,6 +90,49 @@ TEST(BinomialeNegative, ProbabilitiesAgainstDirectProductsAndSumToOne) {
   for (int k = 0; k <= 5; ++k) sum += DensiteBinomialeNegativeMinimale(k, 0.35, 6, err);
   EXPECT_NEAR(sum, 1.0, 1e-13);
   EXPECT_EQ(err, 0);
+}
+
+// The lower tail of the maximum law at p above 1/2, where its two Beta tails
+// lie near 1, its upper tail, and the riff-shuffle law at r = 700, whose
+// coefficient overflows and powers underflow inside its body. References: the
+// probabilities C(x + c - 1, c - 1)(p^c q^x + q^c p^x) summed term by term in
+// mpmath at 60 digits.
+TEST(BinomialeNegative, FarTailsAndLargeCountsAgainstExactSums) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Ligne {
+    const char* name;
+    std::function<double(int16_t&)> f;
+    double reference;
+  };
+  const Ligne rows[] = {
+      {"max F(60)", [](int16_t& e) { return RepartitionBinomialeNegativeMaximale(60, 0.85, 60, e); },
+       2.0684986159323042906e-19},
+      {"max F(63)", [](int16_t& e) { return RepartitionBinomialeNegativeMaximale(63, 0.85, 60, e); },
+       1.1809454525379752847e-18},
+      {"max F(100)", [](int16_t& e) { return RepartitionBinomialeNegativeMaximale(100, 0.85, 60, e); },
+       2.7363115110955407904e-12},
+      {"max P(X > 2059)", [](int16_t& e) { return ComplementBinomialeNegativeMaximale(2059, 0.85, 60, e); },
+       6.5270367239243327701e-79},
+      {"min P(0)", [](int16_t& e) { return DensiteBinomialeNegativeMinimale(0, 0.6, 700, e); },
+       5.0801351769776122684e-156},
+      {"min P(349)", [](int16_t& e) { return DensiteBinomialeNegativeMinimale(349, 0.6, 700, e); },
+       7.0005968108759607463e-7},
+      {"min P(466)", [](int16_t& e) { return DensiteBinomialeNegativeMinimale(466, 0.6, 700, e); },
+       0.014311803305686864358},
+      {"min P(699)", [](int16_t& e) { return DensiteBinomialeNegativeMinimale(699, 0.6, 700, e); },
+       8.6437203338323063388e-15},
+      {"min F(0)", [](int16_t& e) { return RepartitionBinomialeNegativeMinimale(0, 0.6, 700, e); },
+       5.0801351769776122684e-156},
+      {"min F(466)", [](int16_t& e) { return RepartitionBinomialeNegativeMinimale(466, 0.6, 700, e); },
+       0.50317983466798795381},
+      {"min P(X > 650)", [](int16_t& e) { return ComplementBinomialeNegativeMinimale(650, 0.6, 700, e); },
+       5.7906154715348174687e-10},
+  };
+  for (const Ligne& r : rows) {
+    int16_t err = 0;
+    EXPECT_NEAR(r.f(err), r.reference, 1e-12 * r.reference) << r.name;
+    EXPECT_EQ(err, 0) << r.name;
+  }
 }
 
 }  // namespace

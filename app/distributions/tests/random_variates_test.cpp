@@ -391,6 +391,9 @@ TEST(Variates, IntegerCodesGoodnessOfFit) {
       // Trials at a fractional count s take the values s + k; failures the whole k.
       {"1BN2", {0.4, 2.5}},    {"1BN2", {0.7, 0.6}},   {"1BBN2", {3, 2, 2.5}}, {"1BBN2", {6, 2, 0.4}},
       {"1BN1", {0.4, 2.5}},    {"1BBN1", {3, 2, 0.4}},
+      // Successes more likely than failures, a long riff-shuffle, fractional shapes and count.
+      {"1BNMax1", {0.85, 6}},  {"1BNMax2", {0.85, 6}}, {"1BNMin", {0.6, 40}}, {"1BBN1", {4.5, 1.5, 2.5}},
+      {"1BBN2", {4.5, 1.5, 2.5}},
   };
   int32_t seed = -515;
   for (const Cas& c : cas) {
