@@ -1,5 +1,6 @@
 #include "app/distributions/evaluation/noncentral_densities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -86,6 +87,36 @@ double SerieTypeT(double x, double A0, double A1, Rho rho, int cap, double& L, i
   if (q < 1e-14) return -2;
   L = std::log(q) + E;
   return 0;
+}
+
+// ln E[e^(-b·χ)] for χ a chi variable with k > 0 degrees of freedom and
+// b ≥ 0: the odd terms of the t-kind series at a negative point are this
+// factor's alternating expansion, which cancels, while the integral
+// ∫ u^(k-1) e^(-u²/2 - b·u) du has positive terms. Each of the two integrals
+// (at b and at 0) is taken by the trapezoid rule in ln u about its peak v,
+// where the integrand is smooth and log-concave and the rule converges
+// geometrically; their ratio needs no gamma function.
+double LnMomentExpChi(double k, double b) {
+  // ln of Σ_i e^(H(s + i·h) - H(s)) h, H(s) = k·s - e^(2s)/2 - b·e^s, e^s = v.
+  auto somme = [](double v, double b) {
+    const double h = std::min(1 / (3 * std::sqrt(2 * v * v + b * v)), 0.1);
+    auto terme = [&](double t) { return std::exp(v * v * (t - std::expm1(2 * t) / 2) + b * v * (t - std::expm1(t))); };
+    double S = 1;
+    for (int sens : {1, -1}) {
+      for (int i = 1;; ++i) {
+        const double T = terme(sens * i * h);
+        S += T;
+        if (T < 1e-17 * S) break;
+        if (i > 100000) vb::Raise(vb::err::InvalidArgument);
+      }
+    }
+    return std::log(S * h);
+  };
+  const double v0 = std::sqrt(k), r = std::sqrt(b * b + 4 * k), vb = 2 * k / (b + r);
+  // vb - v0 without the difference of near neighbours.
+  const double dv = -v0 * (b + b * b / (2 * v0 + r)) / (b + r);
+  const double lnRapport = vb < v0 / 2 ? std::log(vb) - std::log(v0) : std::log1p(dv / v0);
+  return k * lnRapport - dv * (vb + v0) / 2 - b * vb + somme(vb, b) - somme(v0, 0);
 }
 
 double FormeNormale(double x, double loc, double scale, bool marque, int16_t& err) {
@@ -399,6 +430,7 @@ double DensiteLambdaPrime(double x, double delta, double nu, double loc, double 
     if (std::fabs(x) < 1e-16) return vb::Exp((nu / 2) * Log(nu / D) - kLnRacineDeuxPi);
     const double lx = Log(std::fabs(x)), ld = Log(delta);
     const double A0 = (nu / 2) * Log(nu / D);
+    if (x < 0) return vb::Exp(C + A0 + LnMomentExpChi(nu, -x * delta / std::sqrt(D)));
     const double A1 = LnGamma(nu / 2 + 0.5) - LnGamma(nu / 2) + A0 + 0.5 * Log(2 / D) + lx + ld;
     auto rho = [&](int j) { return -std::log(j + 2.0) - std::log(j + 1.0) + Log((j + nu) / D) + 2 * (lx + ld); };
     double L = 0;
@@ -467,6 +499,7 @@ double DensiteStudentNonCentree(double x, double delta, double nu, double loc, d
     const double lx = Log(std::fabs(x)), ld = Log(delta);
     const double lq = (nu / 2 + 0.5) * Log(nu / Q);
     const double A0 = lq + G;
+    if (x < 0) return vb::Exp(C + A0 + LnMomentExpChi(nu + 1, -x * delta / std::hypot(x, std::sqrt(nu))));
     const double A1 = Log(nu / 2) + lq + 0.5 * Log(2 / Q) + ld + lx;
     auto rho = [&](int j) { return -std::log(j + 2.0) - std::log(j + 1.0) + Log((j + nu + 1) / Q) + 2 * (lx + ld); };
     double L = 0;
