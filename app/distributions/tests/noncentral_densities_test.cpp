@@ -322,12 +322,40 @@ TEST(NoncentralDensities, TKindDensitiesAgainstIndependentValues) {
       {10.0, 20.0, -1.0, 1.2426712940159875475e-10}, {1.0, 30.0, -0.5, 0.0082028157147719501347},
       {30.0, 3.0, -5.0, 2.3570004811091812375e-13}, {0.3, 2.0, -4.0, 5.1289564278354272384e-5},
       {5.0, -5.0, 3.0, 6.0912259056598399092e-7},  {10.0, 1.5, 2.0, 0.33201490495055328426},
+      // Past the series' cap, where the factor's integral takes over; the
+      // same values from the direct integral.
+      {0.3, 30.0, 300.0, 4.9465036452593322233e-10}, {0.3, 5.0, 100.0, 1.0624801068767597146e-28},
   };
   for (const Cas& c : lp) {
     int16_t err = 0;
     const double v = DensiteLambdaPrime(c.x, c.delta, c.nu, 0, 0, 0, err);
     EXPECT_EQ(err, 0) << c.nu << " " << c.delta << " " << c.x;
-    EXPECT_NEAR(v / c.attendu, 1, 1e-12) << c.nu << " " << c.delta << " " << c.x;
+    EXPECT_NEAR(v / c.attendu, 1, 1e-11) << c.nu << " " << c.delta << " " << c.x;
+  }
+}
+
+// The K-prime density at points of the sign opposite to δ, against mpmath at
+// 40 digits: t(x; ν2)·(ν1/(ν1 + δ²))^(ν1/2)·E[(1 + 2w√(Y(1-Y)))^(-(ν1+ν2+1)/2)]
+// with w = |δx|/√((ν2 + x²)(ν1 + δ²)) and Y a beta((ν2+1)/2, ν1/2) variable,
+// the expectation by mpmath.quad in the logit of Y; each row agrees within
+// 1e-13 with the law's definition E[f(x; ν2, δS)] (f the noncentral t density
+// by mpmath.pcfd, S = √(χ²(ν1)/ν1)) by mpmath.quad.
+TEST(NoncentralDensities, KPrimeDensityAgainstIndependentValues) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Cas {
+    double nu1, nu2, delta, x, attendu;
+  };
+  const Cas cas[] = {
+      {2.5, 10, 25, -10, 4.3110294724752095103e-11}, {5, 10, 15, -100, 8.5375365849800233699e-24},
+      {0.5, 0.5, 1, -100, 9.0398002384782108328e-5}, {5, 10, 25, -10, 4.6520617998001962634e-14},
+      {5, 1, 15, -10, 3.7335197064162075908e-8},     {30, 3, 8, -5, 1.0257223661936834083e-12},
+      {5, 10, -5, 100, 1.7901556996888990492e-21},
+  };
+  for (const Cas& c : cas) {
+    int16_t err = 0;
+    const double v = DensiteKPrime(c.x, c.delta, c.nu1, c.nu2, 0, 0, 0, 1, err);
+    EXPECT_EQ(err, 0) << c.nu1 << " " << c.nu2 << " " << c.delta << " " << c.x;
+    EXPECT_NEAR(v / c.attendu, 1, 1e-12) << c.nu1 << " " << c.nu2 << " " << c.delta << " " << c.x;
   }
 }
 
