@@ -105,11 +105,17 @@ double LnMomentExpChi(double k, double b) {
 double LnMoyennePenaliteBeta(double a, double b, double w) {
   const double c = (a + b) / 2, y0 = b / (a + b), z0 = a / (a + b), s0 = std::log(b / a);
   const double h = std::min(1 / (3 * std::sqrt(c * (y0 * z0 + w / 4))), 0.1);
+  // ln(1 + p·(e^t - 1)), q = 1 - p, in a form for each reach of t (a small
+  // ν makes the walk long).
+  auto l1 = [](double p, double q, double t) {
+    if (t > 1) return t + std::log(p + q * std::exp(-t));
+    if (t < -1) return std::log(q + p * std::exp(t));
+    return std::log1p(p * std::expm1(t));
+  };
   double poids = 0, M = -HUGE_VAL, somme = 0;  // somme relative to e^M
   // Adds the node s0 + t; true once the rest of the walk that way cannot count.
   auto ajoute = [&](double t) {
-    const double u = std::expm1(-t), v = std::expm1(t);
-    const double lw = -(b / 2) * std::log1p(z0 * u) - (a / 2) * std::log1p(y0 * v);
+    const double lw = -(b / 2) * l1(z0, y0, -t) - (a / 2) * l1(y0, z0, t);
     const double lp = lw - c * std::log1p(w / std::cosh((s0 + t) / 2));
     poids += std::exp(lw);
     if (lp > M) {
@@ -118,7 +124,7 @@ double LnMoyennePenaliteBeta(double a, double b, double w) {
     } else {
       somme += std::exp(lp - M);
     }
-    const double pente = std::fabs((b / 2) * z0 * (u + 1) / (1 + z0 * u) - (a / 2) * y0 * (v + 1) / (1 + y0 * v));
+    const double pente = std::fabs((b / 2) * z0 / (z0 + y0 * std::exp(t)) - (a / 2) * y0 / (y0 + z0 * std::exp(-t)));
     const double r = std::exp(-pente * h);
     return r < 1 && lw + std::log(r / (1 - r)) < M + std::log(1e-17 * somme);
   };
