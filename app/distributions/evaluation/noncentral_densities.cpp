@@ -1,5 +1,6 @@
 #include "app/distributions/evaluation/noncentral_densities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -43,49 +44,97 @@ double LRG(double x, double a) {
   return v;
 }
 
-// The series of the laws of the noncentral t kind, even and odd terms from A0
-// and A1 with A(j + 2) = A(j) + ρ(j); x after the sign change. Gives the log of
-// the sum, or nothing: -1 when a loop passes its cap (flag -1), -2 when the two
-// sums of a negative x cannot be told apart.
+// The series of the laws of the noncentral t kind at a positive point (all
+// terms positive), even and odd terms from A0 and A1 with A(j + 2) = A(j) +
+// ρ(j). Gives the log of the sum in L, or false when the loop passes its cap.
 template <class Rho>
-double SerieTypeT(double x, double A0, double A1, Rho rho, int cap, double& L, int16_t& err) {
-  if (x > 0) {
-    L = LogAjoute(A0, A1);
-    int j = 0;
-    double precedent;
-    do {
-      A0 += rho(j);
-      A1 += rho(j + 1);
-      precedent = L;
-      L = LogAjoute(L, A0);
-      L = LogAjoute(L, A1);
-      j += 2;
-    } while (std::fabs(L - precedent) >= 1e-14 && j <= cap);
-    if (j > cap) {
-      err = -1;
-      return -1;
+bool SerieTypeT(double A0, double A1, Rho rho, int cap, double& L) {
+  L = LogAjoute(A0, A1);
+  int j = 0;
+  double precedent;
+  do {
+    A0 += rho(j);
+    A1 += rho(j + 1);
+    precedent = L;
+    L = LogAjoute(L, A0);
+    L = LogAjoute(L, A1);
+    j += 2;
+  } while (std::fabs(L - precedent) >= 1e-14 && j <= cap);
+  return j <= cap;
+}
+
+// ln E[e^(-b·χ)] for χ a chi variable with k > 0 degrees of freedom: for
+// b ≥ 0 the odd terms of the t-kind series at a negative point are this
+// factor's alternating expansion, which cancels, while the integral
+// ∫ u^(k-1) e^(-u²/2 - b·u) du has positive terms; for b < 0 it stands in for
+// a series too long for its cap. Each of the two integrals (at b and at 0) is
+// taken by the trapezoid rule in ln u about its peak v, where the integrand
+// is smooth and unimodal and the rule converges geometrically; their ratio
+// needs no gamma function.
+double LnMomentExpChi(double k, double b) {
+  // ln of Σ_i e^(H(s + i·h) - H(s)) h, H(s) = k·s - e^(2s)/2 - b·e^s, e^s = v.
+  auto somme = [](double v, double b) {
+    const double h = std::min(1 / (3 * std::sqrt(2 * v * v + b * v)), 0.1);
+    auto terme = [&](double t) { return std::exp(v * v * (t - std::expm1(2 * t) / 2) + b * v * (t - std::expm1(t))); };
+    double S = 1;
+    for (int sens : {1, -1}) {
+      for (int i = 1;; ++i) {
+        const double T = terme(sens * i * h);
+        S += T;
+        if (T < 1e-17 * S) break;
+        if (i > 100000) vb::Raise(vb::err::InvalidArgument);
+      }
     }
-    return 0;
-  }
-  auto somme = [&](double A, int j) {
-    double S = A, precedent;
-    do {
-      A += rho(j);
-      precedent = S;
-      S = LogAjoute(S, A);
-      j += 2;
-    } while (std::fabs(S - precedent) >= 1e-14 && j <= cap);
-    return j > cap ? std::nan("") : S;
+    return std::log(S * h);
   };
-  const double E = somme(A0, 0), O = somme(A1, 1);
-  if (std::isnan(E) || std::isnan(O)) {
-    err = -1;
-    return -1;
+  const double v0 = std::sqrt(k), r = std::sqrt(b * b + 4 * k);
+  const double vb = b >= 0 ? 2 * k / (b + r) : (r - b) / 2;
+  // vb - v0 without the difference of near neighbours.
+  const double dv = b >= 0 ? -v0 * (b + b * b / (2 * v0 + r)) / (b + r) : (b * b / (r + 2 * v0) - b) / 2;
+  const double lnRapport = vb < v0 / 2 ? std::log(vb) - std::log(v0) : std::log1p(dv / v0);
+  return k * lnRapport - dv * (vb + v0) / 2 - b * vb + somme(vb, b) - somme(v0, 0);
+}
+
+// ln E[(1 + 2w·√(Y(1 - Y)))^(-(a+b)/2)] for Y a beta(b/2, a/2) variable and
+// w ≥ 0: E[e^(-w·χa·χb)] for two independent chi variables, the K-prime's
+// counterpart of the factor above, reduced to one angle. The trapezoid rule in
+// the logit s of Y walks out from the weights' peak s0 = ln(b/a), where
+// 2√(Y(1 - Y)) = 1/cosh(s/2); both sums share the nodes. The factor is at
+// most 1, so the walk stops once the weights' remaining tail, geometric by
+// their log-concavity, is below the sum's last digit.
+double LnMoyennePenaliteBeta(double a, double b, double w) {
+  const double c = (a + b) / 2, y0 = b / (a + b), z0 = a / (a + b), s0 = std::log(b / a);
+  const double h = std::min(1 / (3 * std::sqrt(c * (y0 * z0 + w / 4))), 0.1);
+  // ln(1 + p·(e^t - 1)), q = 1 - p, in a form for each reach of t (a small
+  // ν makes the walk long).
+  auto l1 = [](double p, double q, double t) {
+    if (t > 1) return t + std::log(p + q * std::exp(-t));
+    if (t < -1) return std::log(q + p * std::exp(t));
+    return std::log1p(p * std::expm1(t));
+  };
+  double poids = 0, M = -HUGE_VAL, somme = 0;  // somme relative to e^M
+  // Adds the node s0 + t; true once the rest of the walk that way cannot count.
+  auto ajoute = [&](double t) {
+    const double lw = -(b / 2) * l1(z0, y0, -t) - (a / 2) * l1(y0, z0, t);
+    const double lp = lw - c * std::log1p(w / std::cosh((s0 + t) / 2));
+    poids += std::exp(lw);
+    if (lp > M) {
+      somme = somme * std::exp(M - lp) + 1;
+      M = lp;
+    } else {
+      somme += std::exp(lp - M);
+    }
+    const double pente = std::fabs((b / 2) * z0 / (z0 + y0 * std::exp(t)) - (a / 2) * y0 / (y0 + z0 * std::exp(-t)));
+    const double r = std::exp(-pente * h);
+    return r < 1 && lw + std::log(r / (1 - r)) < M + std::log(1e-17 * somme);
+  };
+  ajoute(0);
+  for (int sens : {1, -1}) {
+    for (int i = 1; !ajoute(sens * i * h); ++i) {
+      if (i > 1000000) vb::Raise(vb::err::InvalidArgument);
+    }
   }
-  const double q = 1 - std::exp(O - E);
-  if (q < 1e-14) return -2;
-  L = std::log(q) + E;
-  return 0;
+  return M + std::log(somme) - std::log(poids);
 }
 
 double FormeNormale(double x, double loc, double scale, bool marque, int16_t& err) {
@@ -399,11 +448,13 @@ double DensiteLambdaPrime(double x, double delta, double nu, double loc, double 
     if (std::fabs(x) < 1e-16) return vb::Exp((nu / 2) * Log(nu / D) - kLnRacineDeuxPi);
     const double lx = Log(std::fabs(x)), ld = Log(delta);
     const double A0 = (nu / 2) * Log(nu / D);
+    // The factor's argument, negative on the series' side.
+    const double b = -x * delta / std::sqrt(D);
+    if (x < 0) return vb::Exp(C + A0 + LnMomentExpChi(nu, b));
     const double A1 = LnGamma(nu / 2 + 0.5) - LnGamma(nu / 2) + A0 + 0.5 * Log(2 / D) + lx + ld;
     auto rho = [&](int j) { return -std::log(j + 2.0) - std::log(j + 1.0) + Log((j + nu) / D) + 2 * (lx + ld); };
     double L = 0;
-    const double r = SerieTypeT(x, A0, A1, rho, 10000, L, err);
-    if (r < 0) return -1;
+    if (!SerieTypeT(A0, A1, rho, 10000, L)) L = A0 + LnMomentExpChi(nu, b);
     return vb::Exp(C + L);
   });
 }
@@ -436,12 +487,19 @@ double DensiteKPrime(double x, double delta, double nu1, double nu2, double loc,
     if (std::fabs(x) < 1e-14) return vb::Exp(C + G);
     const double lq = (nu2 / 2 + 0.5) * Log(nu2 / Q);
     const double A0 = lq + G;
+    if (x < 0) {
+      const double w = -x * delta / (std::hypot(x, std::sqrt(nu2)) * std::sqrt(D));
+      return vb::Exp(C + A0 + LnMoyennePenaliteBeta(nu1, nu2 + 1, w));
+    }
     const double A1 = LRG(nu1 / 2, 0.5) + Log(nu2 / 2) + 0.5 * Log(2 / D) + 0.5 * Log(2 / Q) +
                       Log(std::fabs(x * delta)) + lq;
     const double k1 = Log(delta * delta / D), k2 = Log(x * x / Q);
     auto rho = [&](int j) { return Log((j + nu1) / (j + 2.0)) + Log((j + nu2 + 1) / (j + 1.0)) + k1 + k2; };
     double L = 0;
-    if (SerieTypeT(x, A0, A1, rho, 5000, L, err) < 0) return -1;
+    if (!SerieTypeT(A0, A1, rho, 5000, L)) {
+      err = -1;
+      return -1;
+    }
     return vb::Exp(C + L);
   });
 }
@@ -467,10 +525,13 @@ double DensiteStudentNonCentree(double x, double delta, double nu, double loc, d
     const double lx = Log(std::fabs(x)), ld = Log(delta);
     const double lq = (nu / 2 + 0.5) * Log(nu / Q);
     const double A0 = lq + G;
+    // The factor's argument, negative on the series' side.
+    const double b = -x * delta / std::hypot(x, std::sqrt(nu));
+    if (x < 0) return vb::Exp(C + A0 + LnMomentExpChi(nu + 1, b));
     const double A1 = Log(nu / 2) + lq + 0.5 * Log(2 / Q) + ld + lx;
     auto rho = [&](int j) { return -std::log(j + 2.0) - std::log(j + 1.0) + Log((j + nu + 1) / Q) + 2 * (lx + ld); };
     double L = 0;
-    if (SerieTypeT(x, A0, A1, rho, 10000, L, err) < 0) return -1;
+    if (!SerieTypeT(A0, A1, rho, 10000, L)) L = A0 + LnMomentExpChi(nu + 1, b);
     return vb::Exp(C + L);
   });
 }

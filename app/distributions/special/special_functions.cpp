@@ -87,6 +87,9 @@ namespace {
 double DemiRapport(double x, int16_t& err) {
   const double lx = LnGamma(x);
   double r = LnGamma(x + 0.5) - lx;
+  // The bounds hold from x = ¼ up; below it the difference of two small
+  // log-gammas keeps its digits.
+  if (x > 0 && x <= 0.25) return r;
   const double upper = 0.5 * vb::Log(x);
   const double lower = 0.5 * vb::Log(x - 0.25);
   if (r > upper || x > 100000.0 || r < lower) {

@@ -283,6 +283,82 @@ TEST(NoncentralDensities, DistributionFunctionsAreIntegralsOfTheDensities) {
   }
 }
 
+// The noncentral t and Lambda-prime densities against mpmath at 40 digits,
+// mostly where the point and the noncentrality have opposite signs (the
+// alternating side of their series), down to 1e-288, and at ν ≤ 0.5. The
+// noncentral t is e^(-δ²/2)·ν^(ν/2)/(√π 2^((ν-1)/2) Γ(ν/2))·(ν + x²)^(-(ν+1)/2)
+// ·∫ u^ν e^(-u²/2 + a·u) du with a = δx/√(ν + x²), the integral taken both as
+// Γ(ν + 1) e^(a²/4) D_(-ν-1)(-a) (mpmath.pcfd) and by mpmath.quad, which agree
+// to 25 digits; the Lambda-prime is φ(x)·(ν/(ν + δ²))^(ν/2)·E[e^(xδχ/√(ν+δ²))]
+// for χ a chi variable with ν degrees of freedom, its expectation by mpmath.quad
+// in ln u split about the peak (the first three rows of the Lambda-prime checked
+// by the direct integral ∫ φ(x - δs) g(s) ds of the law's definition too).
+TEST(NoncentralDensities, TKindDensitiesAgainstIndependentValues) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Cas {
+    double nu, delta, x, attendu;
+  };
+  const Cas tnc[] = {
+      {0.3, 0.1, -3.0, 0.022334921210610817925},     {0.3, 15.0, -1.0, 3.5222831723692156879e-52},
+      {0.5, 1.0, -0.1, 0.13973996545887284261},      {0.5, 0.1, -1e6, 1.4399136716787144676e-10},
+      {0.5, 10.0, -30.0, 5.0265145084754642188e-27}, {0.7, 10.0, -1e6, 4.6825406789326540025e-35},
+      {1.0, 5.0, -100.0, 4.2655822201456683305e-12}, {1.0, 15.0, -5.0, 7.7387489034188265959e-54},
+      {2.5, 15.0, -1000.0, 1.2531660770447557771e-63}, {5.0, 5.0, -3.0, 9.0045558262556307412e-11},
+      {5.0, 10.0, -3.0, 1.4023900450227625769e-28}, {30.0, 10.0, -1e6, 4.222410798518444686e-202},
+      {1000.0, 10.0, -1.0, 2.1766422605571065194e-27}, {1000.0, 0.1, -30.0, 1.3725222553195906175e-141},
+      {5.0, 1.0, -1e48, 3.426060069052582904e-288},  {30.0, 1.0, -1e9, 9.5787777240544191534e-260},
+      {5.0, -15.0, 2.0, 1.1126142243543400988e-55},  {1000.0, -10.0, 5.0, 2.1267329451167801847e-49},
+      {5.0, 1.0, 2.0, 0.21140643469129709067},       {0.5, 1.0, 2.0, 0.10410290887386327904},
+      {30.0, 5.0, 7.0, 0.091841399167375238046},
+  };
+  for (const Cas& c : tnc) {
+    int16_t err = 0;
+    const double v = DensiteStudentNonCentree(c.x, c.delta, c.nu, 0, 0, 0, 0, err);
+    EXPECT_EQ(err, 0) << c.nu << " " << c.delta << " " << c.x;
+    EXPECT_NEAR(v / c.attendu, 1, 1e-11) << c.nu << " " << c.delta << " " << c.x;
+  }
+  const Cas lp[] = {
+      {2.5, 5.0, -3.0, 1.3399193969394565234e-5},  {0.5, 1.0, -2.0, 0.024070978993106979379},
+      {10.0, 20.0, -1.0, 1.2426712940159875475e-10}, {1.0, 30.0, -0.5, 0.0082028157147719501347},
+      {30.0, 3.0, -5.0, 2.3570004811091812375e-13}, {0.3, 2.0, -4.0, 5.1289564278354272384e-5},
+      {5.0, -5.0, 3.0, 6.0912259056598399092e-7},  {10.0, 1.5, 2.0, 0.33201490495055328426},
+      // Past the series' cap, where the factor's integral takes over; the
+      // same values from the direct integral.
+      {0.3, 30.0, 300.0, 4.9465036452593322233e-10}, {0.3, 5.0, 100.0, 1.0624801068767597146e-28},
+  };
+  for (const Cas& c : lp) {
+    int16_t err = 0;
+    const double v = DensiteLambdaPrime(c.x, c.delta, c.nu, 0, 0, 0, err);
+    EXPECT_EQ(err, 0) << c.nu << " " << c.delta << " " << c.x;
+    EXPECT_NEAR(v / c.attendu, 1, 1e-11) << c.nu << " " << c.delta << " " << c.x;
+  }
+}
+
+// The K-prime density at points of the sign opposite to δ, against mpmath at
+// 40 digits: t(x; ν2)·(ν1/(ν1 + δ²))^(ν1/2)·E[(1 + 2w√(Y(1-Y)))^(-(ν1+ν2+1)/2)]
+// with w = |δx|/√((ν2 + x²)(ν1 + δ²)) and Y a beta((ν2+1)/2, ν1/2) variable,
+// the expectation by mpmath.quad in the logit of Y; each row agrees within
+// 1e-13 with the law's definition E[f(x; ν2, δS)] (f the noncentral t density
+// by mpmath.pcfd, S = √(χ²(ν1)/ν1)) by mpmath.quad.
+TEST(NoncentralDensities, KPrimeDensityAgainstIndependentValues) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Cas {
+    double nu1, nu2, delta, x, attendu;
+  };
+  const Cas cas[] = {
+      {2.5, 10, 25, -10, 4.3110294724752095103e-11}, {5, 10, 15, -100, 8.5375365849800233699e-24},
+      {0.5, 0.5, 1, -100, 9.0398002384782108328e-5}, {5, 10, 25, -10, 4.6520617998001962634e-14},
+      {5, 1, 15, -10, 3.7335197064162075908e-8},     {30, 3, 8, -5, 1.0257223661936834083e-12},
+      {5, 10, -5, 100, 1.7901556996888990492e-21},   {5, 0.01, 1, -2, 8.7100849107420178e-4},
+  };
+  for (const Cas& c : cas) {
+    int16_t err = 0;
+    const double v = DensiteKPrime(c.x, c.delta, c.nu1, c.nu2, 0, 0, 0, 1, err);
+    EXPECT_EQ(err, 0) << c.nu1 << " " << c.nu2 << " " << c.delta << " " << c.x;
+    EXPECT_NEAR(v / c.attendu, 1, 1e-12) << c.nu1 << " " << c.nu2 << " " << c.delta << " " << c.x;
+  }
+}
+
 TEST(NoncentralDensities, BadArgumentsGiveNumbers) {
   REQUIERT_BIBLIOTHEQUES();
   VerifieValeursFinies([](const double (&a)[5]) {

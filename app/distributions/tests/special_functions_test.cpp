@@ -95,6 +95,9 @@ TEST(LogRapportGamma, ShortcutsApproximationAndRefusal) {
       {4.0, 0.5, std::log(105.0 * std::sqrt(M_PI) / 96.0), 0},
       {4.0, 1.5, std::log(4.5 * 105.0 * std::sqrt(M_PI) / 96.0), 0},
       {2e5, 0.5, 0.5 * std::log(2e5 - 0.25), 9},
+      // Below x = ¼, where ½ ln(x - ¼) has no value: ln Γ(x + ½) - ln Γ(x) by mpmath.
+      {0.1, 0.5, -1.8544787936649709682, 0},
+      {0.25, 1.5, std::log(0.75) - 1.0847415732667820859, 0},
       {1e13, 2.5, 2.5 * std::log(1e13), 0},
       {1e9, 2.5, 0.0, -1},
   };
