@@ -1,5 +1,9 @@
 #include "app/express/windows/tests/fixture.h"
 
+#include <QScreen>
+#include <QTest>
+#include <cstdlib>
+
 #include "app/platform/toolkit/form.h"
 
 namespace tk = tarvo::tk;
@@ -20,11 +24,22 @@ TEST_F(ExpressTest, TheMinimumSize) {
   QApplication::processEvents();
   EXPECT_NEAR(w.Height(), 7200, kPixel);
 
-  // The offscreen screen is 800 pixels (12000 twips) wide: a maximised window is too narrow.
+  // Maximised on a screen narrower than the minimum (the offscreen one is 800
+  // pixels, 12000 twips, wide) the window is too narrow and goes back to
+  // normal; on a wider one it stays maximised. A display gives the maximised
+  // size when its window manager does, and one without a manager gives none:
+  // the window, not resized, stays as it was asked to be. A resize that comes
+  // before the full size (a window manager's first step) finds the window at
+  // its least width, which reads back in whole pixels, 12045: it stays maximised.
   w.SetWindowState(tk::vbMaximized);
-  QApplication::processEvents();
-  EXPECT_EQ(w.WindowState(), tk::vbNormal);
-  EXPECT_NEAR(w.Width(), 12050, kPixel);
+  w.Resize();
+  EXPECT_EQ(w.WindowState(), tk::vbMaximized);
+  const bool donnee =
+      QTest::qWaitFor([&] { return w.WindowState() != tk::vbMaximized || std::abs(w.Width() - 12050) > kPixel; }, 2000);
+  const bool etroit = w.outer()->screen()->availableGeometry().width() * kPixel < 12050;
+  EXPECT_EQ(w.WindowState(), donnee && etroit ? tk::vbNormal : tk::vbMaximized);
+  if (!donnee || etroit) EXPECT_NEAR(w.Width(), 12050, kPixel);
+  else EXPECT_GT(w.Width(), 12050);
 
   w.SetWindowState(tk::vbMinimized);
   QApplication::processEvents();
