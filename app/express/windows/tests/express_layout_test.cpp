@@ -24,22 +24,23 @@ TEST_F(ExpressTest, TheMinimumSize) {
   QApplication::processEvents();
   EXPECT_NEAR(w.Height(), 7200, kPixel);
 
-  // Maximised on a screen narrower than the minimum (the offscreen one is 800
-  // pixels, 12000 twips, wide) the window is too narrow and goes back to
-  // normal; on a wider one it stays maximised. A display gives the maximised
-  // size when its window manager does, and one without a manager gives none:
-  // the window, not resized, stays as it was asked to be. A resize that comes
-  // before the full size (a window manager's first step) finds the window at
-  // its least width, which reads back in whole pixels, 12045: it stays maximised.
+  // A resize that comes before the full size (a window manager's first step)
+  // finds the window at its least width, which reads back in whole pixels,
+  // 12045: it stays maximised.
   w.SetWindowState(tk::vbMaximized);
   w.Resize();
   EXPECT_EQ(w.WindowState(), tk::vbMaximized);
-  const bool donnee =
-      QTest::qWaitFor([&] { return w.WindowState() != tk::vbMaximized || std::abs(w.Width() - 12050) > kPixel; }, 2000);
-  const bool etroit = w.outer()->screen()->availableGeometry().width() * kPixel < 12050;
-  EXPECT_EQ(w.WindowState(), donnee && etroit ? tk::vbNormal : tk::vbMaximized);
-  if (!donnee || etroit) EXPECT_NEAR(w.Width(), 12050, kPixel);
-  else EXPECT_GT(w.Width(), 12050);
+  // The display answers when it will: offscreen at once, a window manager a
+  // moment later (or by refusing), a display without one never. Whatever it
+  // gives, the window is never narrower than its least width; on a screen
+  // narrower than that (the offscreen one is 800 pixels, 12000 twips, wide)
+  // the maximised window is too narrow and goes back to normal.
+  (void)QTest::qWaitFor([&] { return w.WindowState() != tk::vbMaximized || std::abs(w.Width() - 12050) > kPixel; }, 2000);
+  EXPECT_GE(w.Width(), 12050 - kPixel);
+  if (w.outer()->screen()->availableGeometry().width() * kPixel < 12050) {
+    EXPECT_EQ(w.WindowState(), tk::vbNormal);
+    EXPECT_NEAR(w.Width(), 12050, kPixel);
+  }
 
   w.SetWindowState(tk::vbMinimized);
   QApplication::processEvents();
@@ -97,7 +98,8 @@ TEST_F(ExpressTest, WideningStretchesTheGroupFactorBlock) {
   const int bloc = w.CadreObjets(1).Width(), codes = w.TxtCodesG(3).Width(), labels = w.TxtLabelsG(3).Width(),
             liste = w.CadreListe(0).Left();
   w.SetWidth(w.Width() + 1000);
-  QApplication::processEvents();
+  // A window manager gives the new width a moment later.
+  (void)QTest::qWaitFor([&] { return std::abs(w.CadreObjets(1).Width() - (bloc + 1000)) <= kPixel; }, 2000);
   EXPECT_NEAR(w.CadreObjets(1).Width(), bloc + 1000, kPixel);
   EXPECT_NEAR(w.TxtCodesG(3).Width(), codes + 500, kPixel);
   EXPECT_NEAR(w.TxtLabelsG(3).Width(), labels + 500, kPixel);

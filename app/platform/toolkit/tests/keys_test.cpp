@@ -32,7 +32,7 @@ class BoxesForm : public Form {
 // Shows the form as the active window with the focus in a box.
 void Activate(BoxesForm& f, int box) {
   f.Show();
-  QApplication::setActiveWindow(f.window());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
   f.Entree(box).SetFocus();
   DoEvents();
 }
