@@ -344,6 +344,8 @@ TEST(Grid, ACellSourceServesItsTextsUntilTheGridIsGivenItsOwn) {
   g.SetFixedRows(1);
   g.SetFixedCols(1);
   f.Show();
+  // The grid asks for the cells it paints, once the display shows the window.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window()));
   g.SetTopRow(50000);
   DoEvents();
   EXPECT_GT(source.asked, 0);
