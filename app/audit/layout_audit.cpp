@@ -11,13 +11,16 @@
 // when the faces the designs map to are not installed. With --shots FOLDER,
 // each window audited is also saved there as a PNG picture, to be looked at.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -203,6 +206,55 @@ void EveryOption(Audit& audit, tk::Form& f, const std::string& state = {}, const
   }
 }
 
+// Shown as the user sees it: the control and every frame it stands in.
+bool Reachable(tk::Form& f, tk::Control& c) {
+  return f.Loaded() && c.widget()->isVisibleTo(f.client()) && c.Enabled();
+}
+
+// A covariate typed and taken back, each option chosen on either side: the
+// adjusted-values label that only a covariate shows stands where the
+// approximation's does, and a later mode must not leave both.
+void MeansCovariate(Audit& audit, Quilvar& means, const std::string& state) {
+  if (!means.Variables.Exists(2) || !Reachable(means, means.Variables(2))) return;
+  tk::TextBox& box = means.Variables(2);
+  for (const char* value : {"1", "0"}) {
+    const std::string name = state + (value[0] == '1' ? " one covariate" : " covariate taken back");
+    audit.step("means " + name, [&] {
+      if (means.Loaded()) box.SetText(value);
+    });
+    audit.form(means, name);
+    EveryOption(audit, means, name + " ", {"OptionEclair"});
+  }
+}
+
+// The summaries that the group, regression and output windows hand over, in
+// turn into one window: each route's order of writing, with and without equal
+// variances, a covariate and several degrees of freedom, and what one leaves
+// to the next.
+void MeansReceived(Audit& audit, Quilvar& means, const std::string& state) {
+  using Origine = SaisieQuilvar::Origine;
+  for (const Origine origine : {Origine::Groupes, Origine::Regression, Origine::Sortie})
+    for (const int16_t egalite : {2, 1})
+      for (const int covariable : {0, 1})
+        for (const int dl : {1, 2}) {
+          if (!means.Loaded()) return;
+          SaisieQuilvar s;
+          s.origine = origine;
+          s.Effet = 1.5;
+          s.EcartType = 2;
+          s.DlErreur = 10;
+          s.Echelle = 0.5;
+          s.DlGroupes = dl;
+          s.Variables = {1, covariable};
+          s.Egalite = egalite;
+          const std::string name = state + "received from route " + std::to_string(static_cast<int>(origine)) +
+                                   (egalite == 2 ? " unequal" : " equal") + " C=" + std::to_string(covariable) +
+                                   " v=" + std::to_string(dl);
+          audit.step("means " + name, [&] { means.Recoit(s); });
+          audit.form(means, name);
+        }
+}
+
 // Every mode of the means window, each with its options and check boxes,
 // and its options again with predictive inference, which shows their own;
 // flash mode, which hides most of them, is walked on its own.
@@ -220,6 +272,7 @@ void MeansModes(Audit& audit, tk::Form& f, const std::string& state) {
     audit.form(f, name);
     EveryOption(audit, f, name + " ", {"OptionEclair"});
     EveryCheck(audit, f, name + " ");
+    MeansCovariate(audit, *means, name);
     if (!f.Loaded() || !means->CasePredictive.Visible() || !means->CasePredictive.Enabled()) continue;
     const int before = means->CasePredictive.Value();
     audit.step("means predictive", [&] { means->CasePredictive.SetValue(tk::vbChecked); });
@@ -228,6 +281,27 @@ void MeansModes(Audit& audit, tk::Form& f, const std::string& state) {
       if (f.Loaded()) means->CasePredictive.SetValue(before);
     });
   }
+  for (const int mode : {8, 6}) {
+    if (!f.Loaded() || !means->Entree.Exists(mode)) continue;
+    audit.step("means mode " + std::to_string(mode), [&] { means->Entree(mode).Click(); });
+    MeansReceived(audit, *means, state + "mode " + std::to_string(mode) + " ");
+  }
+  // Each mode entered with a covariate typed, or unequal variances chosen, in the mode before.
+  for (const bool covariate : {true, false})
+    for (int mode = 1; mode <= 11; ++mode) {
+      if (!f.Loaded() || !means->Entree.Exists(mode)) continue;
+      const std::string name =
+          state + "mode " + std::to_string(mode) + (covariate ? " after a covariate" : " after unequal variances");
+      audit.step("means " + name, [&] {
+        if (covariate && means->Variables.Exists(2) && Reachable(f, means->Variables(2)))
+          means->Variables(2).SetText("1");
+        if (!covariate && means->OptionEgalite.Exists(2) && Reachable(f, means->OptionEgalite(2)))
+          means->OptionEgalite(2).SetValue(true);
+        means->Entree(mode).Click();
+      });
+      audit.form(f, name);
+      EveryOption(audit, f, name + " ", {"OptionEclair"});
+    }
 }
 
 // The calculator as the operation button opens it over a window, on its first
@@ -258,7 +332,7 @@ void Pages(Audit& audit, tk::Form& f) {
 // The Zadovud window with a data file open, so that its pages let the user
 // in, with the two optional pages present and an added object, and the states
 // that change a page's layout: the conversion panel and the names column.
-void ExpressPages(Audit& audit, tk::Form& f, const QString& work) {
+void ExpressPages(Audit& audit, tk::Form& f, const QString& work, const std::string& state = {}) {
   auto* express = dynamic_cast<FExpress*>(&f);
   if (!express) return;
   audit.step("Zadovud data file", [&] {
@@ -278,14 +352,14 @@ void ExpressPages(Audit& audit, tk::Form& f, const QString& work) {
       if (express->PageCourante != page)
         throw std::runtime_error("the window stays on page " + std::to_string(express->PageCourante));
     });
-    audit.form(f, "page " + std::to_string(page));
+    audit.form(f, state + "page " + std::to_string(page));
     if (page == 2) {
       audit.step("Zadovud conversion panel", [&] { express->BoutonEditeurDonnees(2).Click(); });
-      audit.form(f, "page 2 conversion");
+      audit.form(f, state + "page 2 conversion");
     }
     if (page == 7) {
       audit.step("Zadovud names column", [&] { express->CaseONoms.SetValue(tk::vbChecked); });
-      audit.form(f, "page 7 names");
+      audit.form(f, state + "page 7 names");
     }
   }
 }
@@ -302,6 +376,33 @@ void ProportionMixture(Audit& audit, tk::Form& f) {
   EveryOption(audit, mixture);
   CalculatorOver(audit, mixture);
   audit.step("closing " + mixture.Name(), [&] { mixture.Unload(); });
+}
+
+// The proportions window's options as a user reaches them: each one shown
+// with every frame it stands in chosen, then each option that choice brought
+// into view, since a plan, a model or a statement shows frames of their own.
+void ProportionRevealedOptions(Audit& audit, tk::Form& f, const std::string& state) {
+  if (!dynamic_cast<Dosterk*>(&f)) return;
+  auto reachable = [&f] {
+    std::vector<tk::OptionButton*> options;
+    for (tk::Control* c : ControlsOf(f))
+      if (auto* option = dynamic_cast<tk::OptionButton*>(c); option && Reachable(f, *option)) options.push_back(option);
+    return options;
+  };
+  auto label = [](const tk::OptionButton& o) {
+    return o.Name() + (o.Index() >= 0 ? "(" + std::to_string(o.Index()) + ")" : "");
+  };
+  const std::vector<tk::OptionButton*> shown = reachable();
+  for (tk::OptionButton* first : shown) {
+    if (!f.Loaded() || !Reachable(f, *first)) continue;
+    const std::string name = state + label(*first) + " then ";
+    audit.step(f.Name() + " " + label(*first), [&] { first->SetValue(true); });
+    for (tk::OptionButton* second : reachable()) {
+      if (std::find(shown.begin(), shown.end(), second) != shown.end() || !Reachable(f, *second)) continue;
+      audit.step(f.Name() + " " + name + label(*second), [&] { second->SetValue(true); });
+      audit.form(f, name + label(*second));
+    }
+  }
 }
 
 // The distribution window computed, then its axis dialog (audited as it shows)
@@ -345,8 +446,9 @@ void NumberedWindows(Audit& audit, frmMdi& main, const QString& work) {
       audit.form(*f, name);
       MeansModes(audit, *f, name);
       CalculatorOver(audit, *f);
-      ExpressPages(audit, *f, work);
+      ExpressPages(audit, *f, work, name);
       ProportionMixture(audit, *f);
+      ProportionRevealedOptions(audit, *f, name);
       Pages(audit, *f);
       EveryOption(audit, *f, name);
       EveryCheck(audit, *f, name);
@@ -404,6 +506,34 @@ void FrameAfterAMaximisedChild(Audit& audit, frmMdi& main) {
     if (tk::Form* left = ActiveChild(main)) audit.form(*left, std::string("after a maximised window of kind ") + kind);
     audit.step("closing the windows", CloseChildren);
   }
+}
+
+// The frame maximised, as a user gives it the screen, with the Zadovud
+// window and its pages in it: the pages' lowest frames follow the larger area.
+// A window manager gives the size a moment later; a display without one gives none.
+void FrameMaximised(Audit& audit, frmMdi& main, const QString& work) {
+  const QSize before = main.outer()->size();
+  audit.step("maximising the frame", [&] { main.SetWindowState(tk::vbMaximized); });
+  QElapsedTimer waited;
+  waited.start();
+  while (main.outer()->size() == before && waited.elapsed() < 2000) {
+    QApplication::processEvents();
+    QThread::msleep(20);
+  }
+  audit.form(main, "maximised");
+  tk::Form* f = nullptr;
+  audit.step("a Zadovud window in the maximised frame", [&] {
+    if (!OuvreNouvelleFenetre("E", -1)) return;
+    f = &FenetresExpress(NumeroExpress);
+    f->Show(0);
+  });
+  if (f) {
+    audit.form(*f, "in the maximised frame");
+    ExpressPages(audit, *f, work, "in the maximised frame ");
+  }
+  audit.step("closing the windows", CloseChildren);
+  audit.step("restoring the frame", [&] { main.SetWindowState(tk::vbNormal); });
+  QApplication::processEvents();
 }
 
 // The toolbar's calculator and operation buttons, then the windows closed
@@ -559,6 +689,7 @@ int main(int argc, char** argv) {
     audit.form(main);
     NumberedWindows(audit, main, work.path());
     FrameAfterAMaximisedChild(audit, main);
+    FrameMaximised(audit, main, work.path());
     OperationButtons(audit, main);
     SingleWindows(audit, main, language);
     LegendEditor(audit);

@@ -28,7 +28,7 @@ void P(F&& step) {
 void FExpress::Redimensionne() {
   if (WindowState() == tk::vbMinimized) return;
   P([this] {
-    if (Width() < 12050) {
+    if (Width() < tk::AsHeld(12050)) {
       if (WindowState() == tk::vbMaximized) SetWindowState(tk::vbNormal);
       SetWidth(12050);
     }

@@ -19,7 +19,7 @@ void Quilvar::Form_Resize() {
     }
   });
   if (WindowState() == tk::vbNormal && DispositionFaite == -1) return;
-  if (WindowState() != tk::vbMinimized && (Height() < 7600 || Width() < 12050)) {
+  if (WindowState() != tk::vbMinimized && (Height() < tk::AsHeld(7600) || Width() < tk::AsHeld(12050))) {
     // The nested Resize lays the window out at its fixed size.
     EtapeSansErreur([this] { SetWindowState(tk::vbNormal); });
     return;

@@ -42,6 +42,10 @@ void Quilvar::CEntree(int16_t& Index, const std::string& Exemple, const std::str
   const std::string n = Tag();
   const std::string S = StructureDonnees;
   EtapeSansErreur([] { tk::SetMousePointer(tk::vbHourglass); });
+  // What an abandoned request gives back: the correlation mode and its frames.
+  const int16_t correlationAvant = ModeCorrelation;
+  bool ecranAvant = true;
+  EtapeSansErreur([&] { ecranAvant = CadreEcran.Visible(); });
   ModeCorrelation = Index == 11 ? -1 : 0;
   const std::string T1 = Langue == 1 ? "Inference about a mean" : "Inférence sur une moyenne";
   EtapeSansErreur([this] {
@@ -218,6 +222,11 @@ void Quilvar::CEntree(int16_t& Index, const std::string& Exemple, const std::str
     EtapeSansErreur([this] {
       if (CadreDonnees.Enabled() && CadreDonnees.Visible()) DonneFocus(Don(1));
     });
+  } else {
+    // The group window closed without data: a correlation window stays one,
+    // its data frame hidden again under the correlation frame it stood behind.
+    ModeCorrelation = correlationAvant;
+    EtapeSansErreur([&] { CadreEcran.SetVisible(ecranAvant); });
   }
   EtapeSansErreur([] { tk::SetMousePointer(tk::vbDefault); });
 }

@@ -9,4 +9,9 @@ constexpr double kTwipsPerCm = 1440 / 2.54;
 // A length in twips to the nearest pixel.
 inline int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
+// A length in twips as a window holds it, in whole pixels: a size set to
+// 12050 reads back 12045, so a least size is compared in this form, else a
+// window at its least size is taken for one below it at every resize.
+inline int AsHeld(int twips) { return Px(twips) * kTwipsPerPixel; }
+
 }  // namespace tarvo::tk

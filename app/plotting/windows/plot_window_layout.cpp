@@ -23,7 +23,7 @@ void Densite::Disposition() {
   }
   if (WindowState() == tk::vbMinimized) return;
   EtapeSansErreur([this] {
-    if (Width() < 6500) {
+    if (Width() < tk::AsHeld(6500)) {
       if (WindowState() == tk::vbMaximized) SetWindowState(tk::vbNormal);
       SetWidth(6500);
     }

@@ -262,7 +262,9 @@ void Dosterk::OptionModele_Click(int m) {
     });
   const tk::Colour fond = poisson ? kOrange : m == 1 ? kJaune : kJaunePale;
   E([&] { CadreGroupesIndependants.SetHeight(poisson ? 900 : 1400); });
-  E([&] { CadreLesDonnees.SetHeight(unGroupe ? 900 : 1475); });
+  // In one group the second row stays as the last design change left it (a
+  // model other than the binomial shows it): the frame holds it while it shows.
+  E([&] { CadreLesDonnees.SetHeight(unGroupe && !valeurD(3).Visible() ? 900 : 1475); });
   E([&] { BoutonPermute(0).SetVisible(m < 2 && PlanCourant != 2); });
   for (int k : {3, 4, 5, 7, 12, 13, 14}) E([&, k] { OptionInfG(k).SetVisible(m == 0); });
   E([&] { EtiqYule.SetVisible(m == 0); });

@@ -37,7 +37,7 @@ void EchantillonsDensite::RetablitEchelle() {
 void EchantillonsDensite::Disposition() {
   if (WindowState() == tk::vbMinimized) return;
   EtapeSansErreur([this] {
-    if (Width() < 6500) {
+    if (Width() < tk::AsHeld(6500)) {
       if (WindowState() == tk::vbMaximized) SetWindowState(tk::vbNormal);
       SetWidth(6500);
     }

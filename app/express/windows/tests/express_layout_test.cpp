@@ -1,5 +1,9 @@
 #include "app/express/windows/tests/fixture.h"
 
+#include <QScreen>
+#include <QTest>
+#include <cstdlib>
+
 #include "app/platform/toolkit/form.h"
 
 namespace tk = tarvo::tk;
@@ -20,11 +24,23 @@ TEST_F(ExpressTest, TheMinimumSize) {
   QApplication::processEvents();
   EXPECT_NEAR(w.Height(), 7200, kPixel);
 
-  // The offscreen screen is 800 pixels (12000 twips) wide: a maximised window is too narrow.
+  // A resize that comes before the full size (a window manager's first step)
+  // finds the window at its least width, which reads back in whole pixels,
+  // 12045: it stays maximised.
   w.SetWindowState(tk::vbMaximized);
-  QApplication::processEvents();
-  EXPECT_EQ(w.WindowState(), tk::vbNormal);
-  EXPECT_NEAR(w.Width(), 12050, kPixel);
+  w.Resize();
+  EXPECT_EQ(w.WindowState(), tk::vbMaximized);
+  // The display answers when it will: offscreen at once, a window manager a
+  // moment later (or by refusing), a display without one never. Whatever it
+  // gives, the window is never narrower than its least width; on a screen
+  // narrower than that (the offscreen one is 800 pixels, 12000 twips, wide)
+  // the maximised window is too narrow and goes back to normal.
+  (void)QTest::qWaitFor([&] { return w.WindowState() != tk::vbMaximized || std::abs(w.Width() - 12050) > kPixel; }, 2000);
+  EXPECT_GE(w.Width(), 12050 - kPixel);
+  if (w.outer()->screen()->availableGeometry().width() * kPixel < 12050) {
+    EXPECT_EQ(w.WindowState(), tk::vbNormal);
+    EXPECT_NEAR(w.Width(), 12050, kPixel);
+  }
 
   w.SetWindowState(tk::vbMinimized);
   QApplication::processEvents();
@@ -82,7 +98,8 @@ TEST_F(ExpressTest, WideningStretchesTheGroupFactorBlock) {
   const int bloc = w.CadreObjets(1).Width(), codes = w.TxtCodesG(3).Width(), labels = w.TxtLabelsG(3).Width(),
             liste = w.CadreListe(0).Left();
   w.SetWidth(w.Width() + 1000);
-  QApplication::processEvents();
+  // A window manager gives the new width a moment later.
+  (void)QTest::qWaitFor([&] { return std::abs(w.CadreObjets(1).Width() - (bloc + 1000)) <= kPixel; }, 2000);
   EXPECT_NEAR(w.CadreObjets(1).Width(), bloc + 1000, kPixel);
   EXPECT_NEAR(w.TxtCodesG(3).Width(), codes + 500, kPixel);
   EXPECT_NEAR(w.TxtLabelsG(3).Width(), labels + 500, kPixel);

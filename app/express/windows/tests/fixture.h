@@ -58,8 +58,11 @@ class ExpressTest : public ::testing::Test {
   FExpress& Nouvelle() {
     OuvreNouvelleFenetre("E", -1);
     auto& w = static_cast<FExpress&>(FenetresExpress(NumeroExpress));
-    w.Show();
+    // The design maximises the window; made normal before it shows, the state
+    // is the window's own, not a request that a window manager answers later
+    // (or, on a display without one, never).
     w.SetWindowState(tarvo::tk::vbNormal);
+    w.Show();
     return w;
   }
 

@@ -2,6 +2,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 #include <cmath>
 #include <string>
 
@@ -243,7 +244,8 @@ TEST_F(MeansData, TypingIntoTheInitialDegreesOfFreedom) {
   Quilvar& w = Ouvre();
   w.CaseInitiale.SetValue(tk::vbChecked);
   w.Show();
-  QApplication::processEvents();
+  // Keys go to the focus of the active window, which a window manager gives when it will.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.outer()->window()));
   ASSERT_TRUE(w.Init(3).Visible());
   const std::string b0 = w.Init(4).Text();
   w.Init(3).SetFocus();

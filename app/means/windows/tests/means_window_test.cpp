@@ -345,6 +345,20 @@ TEST_F(MeansWindow, GroupRouteConfirmedAbandonedAndWithoutWindow) {
   w.Entree(1).Click();
   EXPECT_EQ(w.Caption(), "'Quilvar 3' Inférence sur une moyenne");
   EXPECT_EQ(w.StructureDonnees, "m");
+
+  // From correlation mode, each group route abandoned leaves the window in
+  // it: the data frame does not come up under the correlation frame.
+  GroupesFactice::reponse = "";
+  for (tk::CommandButton* route : {&w.Entree(1), &w.Entree(2), &w.BoutonDonnees}) {
+    w.Entree(11).Click();
+    ASSERT_TRUE(w.CadreCorrel.Visible());
+    ASSERT_FALSE(w.CadreEcran.Visible());
+    route->Click();
+    EXPECT_EQ(w.ModeCorrelation, -1) << route->Name();
+    EXPECT_TRUE(w.CadreCorrel.Visible()) << route->Name();
+    EXPECT_FALSE(w.CadreEcran.Visible()) << route->Name();
+    EXPECT_EQ(w.Caption(), "'Quilvar 3' corrélation") << route->Name();
+  }
 }
 
 TEST_F(MeansWindow, ExamplesThroughTheListWindow) {

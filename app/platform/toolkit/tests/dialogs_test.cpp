@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -227,6 +228,10 @@ TEST_F(Dialogs, AFaultOfTheProgramIsReportedWithItsWindowAndStep) {
   window.setWindowTitle("'Moyennes 1'");
   QLineEdit* box = new QLineEdit(&window);
   window.show();
+  // A display with a window manager, or none, gives the focus when it will:
+  // the window is asked for and waited for, not taken as given on showing.
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   box->setFocus();
   QApplication::processEvents();
   Event<> click;

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/platform/runtime/runtime_error.h"
@@ -267,7 +268,7 @@ TEST(Grid, KeysReachTheHandlersAndTabKeepsTheFocus) {
   g.KeyDown = [&](int& code, int) { downs.push_back(code); };
   g.KeyPress = [&](int& ascii) { presses.push_back(ascii); };
   f.Show();
-  QApplication::setActiveWindow(f.window());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
   g.SetFocus();
   DoEvents();
   ASSERT_TRUE(g.HasFocus());
@@ -343,6 +344,8 @@ TEST(Grid, ACellSourceServesItsTextsUntilTheGridIsGivenItsOwn) {
   g.SetFixedRows(1);
   g.SetFixedCols(1);
   f.Show();
+  // The grid asks for the cells it paints, once the display shows the window.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window()));
   g.SetTopRow(50000);
   DoEvents();
   EXPECT_GT(source.asked, 0);

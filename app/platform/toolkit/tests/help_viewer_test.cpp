@@ -229,7 +229,8 @@ TEST(ContextHelp, F1AfterTheKeyHandlers) {
     f.formId = c.formId;
     f.dropKey = c.drop;
     f.Show();
-    QApplication::setActiveWindow(f.window());
+    // Under a window manager the window is active when the manager says so.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
     f.Boite.SetHelpContextID(c.controlId);
     f.Boite.SetFocus();
     DoEvents();

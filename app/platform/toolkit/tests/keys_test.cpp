@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ class BoxesForm : public Form {
 // Shows the form as the active window with the focus in a box.
 void Activate(BoxesForm& f, int box) {
   f.Show();
-  QApplication::setActiveWindow(f.window());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
   f.Entree(box).SetFocus();
   DoEvents();
 }
@@ -132,6 +133,9 @@ void Release(QWidget* receiver, QPoint global) {
 TEST(DragDrop, ADraggedControlIsDroppedOnTheControlUnderThePointer) {
   DropForm f;
   f.Show();
+  // A window manager places the window before it shows it: the places read
+  // from here on are where the pointer finds the controls.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window()));
   DoEvents();
   QPoint onBox = f.Nombre.widget()->mapToGlobal(QPoint(10, 5));
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(f.operation.widget()->mapToGlobal(QPoint(5, 5))),

@@ -273,7 +273,15 @@ TEST_F(PlotWindow, LayoutSizesAndParking) {
     CentrageEtiquettes[0] = 2;
     f.PlaceEtiquette(0, f.etiq(0), 300, 2000);
     vu["centre"] = std::to_string(std::abs(2 * f.etiq(0).Left() + f.etiq(0).Width() - f.Graphique.Width()) <= 30);
+    // At its least width, which reads back in whole pixels (6495), a window
+    // maximised stays so through a resize that comes before the full size.
+    f.Move(0, 0, 5000, 7600);
+    f.SetWindowState(tk::vbMaximized);
+    f.Resize();
+    vu["agrandie"] = std::to_string(f.WindowState());
+    f.SetWindowState(tk::vbNormal);
   });
+  EXPECT_EQ(vu["agrandie"], std::to_string(tk::vbMaximized));
   EXPECT_EQ(vu["taille"], "1x7500");
   EXPECT_EQ(vu["1.5"], "2.0");
   EXPECT_EQ(vu["-45"], "4.5");

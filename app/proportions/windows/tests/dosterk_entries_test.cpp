@@ -187,6 +187,13 @@ TEST_F(DosterkEntries, ModelChangeConvertsCounts) {
   EXPECT_FALSE(w.valeurD(3).Visible());
   w.OptionPlan_Click(1);
   EXPECT_TRUE(w.valeurD(3).Visible());
+  // The row shown, a model change keeps it inside its frame, in either model.
+  for (int modele : {0, 2, 1}) {
+    w.OptionModele(modele).SetValue(true);
+    EXPECT_TRUE(w.valeurD(3).Visible()) << modele;
+    EXPECT_LE(w.valeurD(3).Top() + w.valeurD(3).Height(), w.CadreLesDonnees.Height()) << modele;
+    EXPECT_LE(w.Etiqn.Top() + w.Etiqn.Height(), w.CadreLesDonnees.Height()) << modele;
+  }
   w.OptionPlan(2).SetValue(true);
   EXPECT_TRUE(w.OptionModele(0).Value());
   EXPECT_FALSE(w.OptionModele(1).Visible());

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <fstream>
@@ -433,6 +434,14 @@ TEST_F(HistogramWindow, LayoutMinimumMaximumAndSizeBoxes) {
     f.SetWindowState(tk::vbMinimized);
     EXPECT_EQ(f.ListeStats.Left(), gauche);
     f.SetWindowState(tk::vbNormal);
+
+    // At its least width, which reads back in whole pixels (6495), a window
+    // maximised stays so through a resize that comes before the full size.
+    f.Move(0, 0, 3000, 3000);
+    f.SetWindowState(tk::vbMaximized);
+    f.Resize();
+    EXPECT_EQ(f.WindowState(), tk::vbMaximized);
+    f.SetWindowState(tk::vbNormal);
   });
 
   // A kept height above the largest is lowered; maximising gives the largest whatever was kept.
@@ -444,11 +453,14 @@ TEST_F(HistogramWindow, LayoutMinimumMaximumAndSizeBoxes) {
     EXPECT_EQ(f.Dimension(1).Text(), vb::CStr(hmax));
     EXPECT_EQ(f.HauteurRetenue, vb::CStr(hmax));
     EXPECT_EQ(f.Dimension(2).Text(), "3.5");
+    const int largeur = f.Width(), hauteur = f.Height();
     f.SetWindowState(tk::vbMaximized);
-    QApplication::processEvents();
+    // The display gives the maximised size when its window manager does; a
+    // display without one gives none, and the window, not resized, keeps its boxes.
+    const bool agrandie = QTest::qWaitFor([&] { return f.Width() != largeur || f.Height() != hauteur; }, 2000);
     std::tie(hmax, wmax) = Maxima(f);
     EXPECT_EQ(f.Dimension(1).Text(), vb::CStr(hmax));
-    EXPECT_EQ(f.Dimension(2).Text(), vb::CStr(wmax - 1));
+    EXPECT_EQ(f.Dimension(2).Text(), agrandie ? vb::CStr(wmax - 1) : "3.5");
   });
 }
 
