@@ -78,29 +78,29 @@ struct TermesKappa {
 // ln(h·w), which tends to 0 at the lower bound (1 - h^-k)/k: the sum of ln h
 // and ln w cancels there, so below 1 both are taken in double-double, 1 - kx
 // exactly, which carries the rounding of the bound (a small h magnifies the
-// error of the sum by 1/h).
-double LnHw(double x, double h, double k, double lnw) {
+// error of the sum by 1/h). The point is x + dx, dx what its double lost.
+double LnHw(double x, double dx, double h, double k, double lnw) {
   const double s = std::log(h) + lnw;
   if (!(std::fabs(s) < 1.0)) return s;
-  dd::Valeur lnW{-x, 0.0};
+  dd::Valeur lnW{-x, -dx};
   if (k != 0.0) {
     const double kx = k * x;
-    lnW = dd::Quotient(dd::Ln(dd::Somme({1.0, 0.0}, {-kx, -std::fma(k, x, -kx)})), k);
+    lnW = dd::Quotient(dd::Ln(dd::Somme({1.0, 0.0}, {-kx, -std::fma(k, x, -kx) - k * dx})), k);
   }
   const dd::Valeur somme = dd::Somme(dd::Ln({h, 0.0}), lnW);
   return somme.hi + somme.lo;
 }
 
-TermesKappa Termes(double x, double h, double k) {
+TermesKappa Termes(double x, double h, double k, double dx = 0.0) {
   TermesKappa t;
   if (k != 0.0) {
     const double kx = k * x;
-    t.lny = std::fabs(kx) < 0.5 ? std::log1p(-kx) : std::log(std::fma(-k, x, 1.0));
+    t.lny = std::fabs(kx) < 0.5 ? std::log1p(-kx) : std::log(std::fma(-k, x, 1.0) - k * dx);
     t.lnw = t.lny / k;
   } else {
     t.lnw = -x;
   }
-  if (h > 0.0) t.lnUnMoinsHw = LnUnMoinsExp(LnHw(x, h, k, t.lnw));
+  if (h > 0.0) t.lnUnMoinsHw = LnUnMoinsExp(LnHw(x, dx, h, k, t.lnw));
   else if (h < 0.0) t.lnUnMoinsHw = LnUnPlusExp(std::log(-h) + t.lnw);
   return t;
 }
@@ -123,26 +123,31 @@ bool EnDecaDuBas(double x, double h, double k, double lower) {
 }
 
 template <class Queue>
-double QueueKappa(double x, double h, double k, int16_t& err, double dessous, double dessus, Queue&& queue) {
+double QueueKappa(double x, double dx, double h, double k, int16_t& err, double dessous, double dessus,
+                  Queue&& queue) {
   return SousPiege(err, -1, -1.0, [&] {
     double lower = 0.0, upper = 0.0;
     int16_t lowerInfinite = 0, upperInfinite = 0;
     BornesKappa(h, k, lower, lowerInfinite, upper, upperInfinite);
     if (EnDecaDuBas(x, h, k, lower)) return dessous;
     if (AuDelaDuHaut(x, k, upper)) return dessus;
-    return queue(LnRepartition(Termes(x, h, k), h));
+    return queue(LnRepartition(Termes(x, h, k, dx), h));
   });
+}
+
+double RepartitionKappa(double x, double dx, double h, double k, int16_t& err) {
+  return QueueKappa(x, dx, h, k, err, 0.0, 1.0, [](double lnF) { return std::exp(lnF); });
+}
+
+double ComplementKappa(double x, double dx, double h, double k, int16_t& err) {
+  return QueueKappa(x, dx, h, k, err, 1.0, 0.0, [](double lnF) { return -std::expm1(lnF); });
 }
 
 }  // namespace
 
-double RepartitionKappa(double x, double h, double k, int16_t& err) {
-  return QueueKappa(x, h, k, err, 0.0, 1.0, [](double lnF) { return std::exp(lnF); });
-}
+double RepartitionKappa(double x, double h, double k, int16_t& err) { return RepartitionKappa(x, 0.0, h, k, err); }
 
-double ComplementKappa(double x, double h, double k, int16_t& err) {
-  return QueueKappa(x, h, k, err, 1.0, 0.0, [](double lnF) { return -std::expm1(lnF); });
-}
+double ComplementKappa(double x, double h, double k, int16_t& err) { return ComplementKappa(x, 0.0, h, k, err); }
 
 double QuantileKappaDeuxQueues(double p, double pc, double h, double k, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
@@ -241,6 +246,16 @@ bool KappaNonNegative(double h, double k) {
   return bas >= 0;
 }
 
+// What z = v·(1/P7) - P6/P7 lost to its roundings, (v - P6)/P7 - z from the
+// exact difference: next to a bound the tails hang on the distance to it,
+// which those roundings would set to a few ulp of z. Anything larger than a
+// rounding is not one: 0 then.
+double ResteDuPoint(const ComposanteRepartition& c) {
+  const dd::Valeur q = dd::Quotient(dd::SommeExacte(c.v, -c.P6), c.P7);
+  const double r = (q.hi - c.z) + q.lo;
+  return std::isfinite(r) && std::fabs(r) <= 1e-14 * std::fabs(c.z) ? r : 0.0;
+}
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -249,11 +264,11 @@ std::span<const Famille> FamillesKappa() {
       {.code = Codekap,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionKappa(c.z, c.P1, c.P2, e);
+             return RepartitionKappa(c.z, ResteDuPoint(c), c.P1, c.P2, e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return ComplementKappa(c.z, c.P1, c.P2, e);
+             return ComplementKappa(c.z, ResteDuPoint(c), c.P1, c.P2, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

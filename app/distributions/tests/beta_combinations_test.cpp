@@ -222,6 +222,34 @@ TEST_F(CombinaisonsBetas, ByCodeEveryValueFromTheSmallerTail) {
   }
 }
 
+// Both tails out to 1e-300, against the leading terms of their expansions
+// (mpmath at 30 digits, at the doubles x): F = x^a1·E[X2^a1]/(a1·B(a1, b1))
+// for the ratio and the odds ratio near 0, P(X > x) = E[X1^a2]/(a2·B(a2, b2))
+// x^-a2 for the ratio and E[o2^-b1]/(b1·B(a1, b1)) x^-b1 for the odds ratio
+// far out, and e^(a1 + b2) (e^(b1 + a2) above) Γ·Γ/Γ over B1·B2 for the
+// difference at e = 2^-50 from ±1: each neglects a relative term of order x,
+// 1/x or e, below the doubles.
+TEST_F(CombinaisonsBetas, DeepTailsAgainstTheirLeadingTerms) {
+  struct Cas {
+    const char* code;
+    double x, echelle, attendu;
+  };
+  const double e = std::ldexp(1.0, -50);
+  for (const Cas& k : {Cas{"bbr", 1e-150, 1, 1.3333333333333334e-300}, Cas{"bbr", -1e75, -1, 5.0000000000000015e-300},
+                       Cas{"bbr", 1e-50, 1, 1.3333333333333334e-100}, Cas{"bbr", -1e25, -1, 4.9999999999999982e-100},
+                       Cas{"bbo", 1e-150, 1, 1e-299}, Cas{"bbo", -1e75, -1, 1.4e-223},
+                       Cas{"bbd", -1 + e, 1, 6.9762414018693541e-105}, Cas{"bbd", -1 + e, -1, 3.4881207009346771e-105}}) {
+    int32_t pas = 0;
+    int16_t err = 0;
+    const double F = ValeurEtStatut(
+        CalculeRepartition(pas, k.code, "", 1, 0, 0, 0, 0, 0, k.x, 0,
+                           {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 0}, {0, 0}, {0, k.echelle}}, 0, 1, 1e-10),
+        err);
+    EXPECT_EQ(err, 0) << k.code << ' ' << k.x;
+    EXPECT_NEAR(F / k.attendu, 1, 1e-12) << k.code << ' ' << k.x;
+  }
+}
+
 // The quantile by code in both tails, where the search meets the tail within
 // 1e-9 relative (1e-9 over the tail's local power in x): findroot at 40
 // digits on the logarithm of the tails above, by quad over X1 rescaled to its

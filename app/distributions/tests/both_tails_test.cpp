@@ -431,6 +431,25 @@ TEST(DeuxQueues, PointReadAtItsLocationAndScale) {
   }
 }
 
+// The kappa law (h 0.12, k 0.06) at location 1.5 and scale 2, next to its
+// lower bound 1.5 + 2(1 - h^-k)/k, the first point the doubles hold inside
+// it and two further in: F hangs on the distance to the bound, which the
+// rounding of (x - 1.5)/2 would set. mpmath at 40 digits, (1 - h(1 -
+// kz)^(1/k))^(1/h) at the exact z of each double x.
+TEST(DeuxQueues, KappaNextToItsBoundAtALocationAndScale) {
+  REQUIERT_BIBLIOTHEQUES();
+  const Point rows[] = {
+      {"kap", {0.12, 0.06, 0, 0, 0, 1.5, 2}, -3.0220693679030473, 2.6755799589905511e-142, 1e-12},
+      {"kap", {0.12, 0.06, 0, 0, 0, 1.5, 2}, -3.0220693679030455, 1.4375110567062109e-126, 1e-12},
+      {"kap", {0.12, 0.06, 0, 0, 0, 1.5, 2}, -3.0220693679, 1.1580024235017186e-99, 1e-12},
+      {"kap", {0.12, 0.06, 0, 0, 0, 1.5, 2}, -3.02206936, 3.2555828475943911e-71, 1e-12},
+  };
+  for (const Point& r : rows) {
+    int16_t e = 0;
+    Verifie(r, F(r, e), e, "F");
+  }
+}
+
 // The noncentral chi-square, F, beta and Psi-square laws in both tails, far
 // out and at large noncentralities, and the K-prime law. mpmath at 50 digits:
 // the Poisson (λ/2) mixtures of regularized gammainc and betainc ratios,

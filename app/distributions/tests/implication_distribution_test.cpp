@@ -66,6 +66,14 @@ TEST_F(Implication, AgainstIndependentIntegralsInBothTails) {
       {0.5, 1.5, 0.7, 2.5, 0.95, true, 0.091102284625561958747, 1e-9},
       {3, 2, 4, 5, -0.7, false, 0.10508185567685190335, 1e-9},
       {3, 2, 4, 5, 0.4, false, 0.95509817701092726719, 1e-9},
+      // Deep tails, the same integral with each level divided by a first
+      // estimate of itself (mpmath's quad stops at an absolute error, which
+      // at 1e-30 and below is no test at all), at the doubles x.
+      {5, 3, 4, 6, 0.99999813781970792, true, 1.000000000037377473660768e-30, 1e-9},
+      {5, 3, 4, 6, 0.99999999, true, 4.465709889603531583794874e-42, 1e-9},
+      {5, 3, 4, 6, 0.9999999999, true, 4.46571157682573150177435e-52, 1e-9},
+      {10, 20, 15, 50, -100, false, 3.619626493988628370455236e-69, 1e-9},
+      {5, 3, 4, 6, -1e20, false, 1.31260606060606060584756e-237, 1e-9},
   };
   for (const Case& c : cases) {
     int16_t err = 0;
