@@ -242,8 +242,10 @@ TEST_F(CombinaisonsBetas, DeepTailsAgainstTheirLeadingTerms) {
     int32_t pas = 0;
     int16_t err = 0;
     const double F = ValeurEtStatut(
-        CalculeRepartition(pas, k.code, "", 1, 0, 0, 0, 0, 0, k.x, 0,
-                           {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 0}, {0, 0}, {0, k.echelle}}, 0, 1, 1e-10),
+        CalculeRepartition(pas,
+                           {std::string(k.code), "", 1, 0, 0, 0, 0, 0,
+                            {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 0}, {0, 0}, {0, k.echelle}}, 0, 1},
+                           k.x, 0, 1e-10),
         err);
     EXPECT_EQ(err, 0) << k.code << ' ' << k.x;
     EXPECT_NEAR(F / k.attendu, 1, 1e-12) << k.code << ' ' << k.x;
