@@ -588,10 +588,13 @@ void Momentsbbo(const ParametresMoments& parametres, EtatMoments& L, const std::
 void Momentsbbr(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
   const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4;
   const double S1 = p1 + p2, S2 = p3 + p4;
+  // E[B^-k] of the denominator's Beta(p3, p4) needs p3 > k.
+  const int n = OrdresExistants(p3, 1, 3);
+  if (n == 0) return;
   const double mo = vb::Divide(p1, S1) * vb::Divide(S2 - 1, p3 - 1);
-  const double E2 = vb::Divide(p1 + 1, S1 + 1) * vb::Divide(S2 - 2, p3 - 2) * mo;
-  const double E3 = vb::Divide(p1 + 2, S1 + 2) * vb::Divide(S2 - 3, p3 - 3) * E2;
-  L.Central(mo, E2 - mo * mo, E3 - 3 * mo * E2 + 2 * mo * mo * mo, 0, 3);
+  const double E2 = n < 2 ? 0 : vb::Divide(p1 + 1, S1 + 1) * vb::Divide(S2 - 2, p3 - 2) * mo;
+  const double E3 = n < 3 ? 0 : vb::Divide(p1 + 2, S1 + 2) * vb::Divide(S2 - 3, p3 - 3) * E2;
+  L.Central(mo, E2 - mo * mo, E3 - 3 * mo * E2 + 2 * mo * mo * mo, 0, n);
 }
 
 double Tiragebbd(TirageFamille& t) {

@@ -102,11 +102,13 @@ void MomentsDifferenceDirichlet(bool un, const ParametresMoments& parametres, Et
   const double a = un ? p2 : p1, b = un ? p1 : p2;
   MomentsBeta(a, p3, 1, E, fE);
   MomentsF(2 * (a + p3), 2 * b, vb::Divide(a + p3, b), F, fF);
-  for (int i = 1; i <= 3; ++i)
-    if (fE[i] != statut_loi::Succes || fF[i] != statut_loi::Succes) vb::Raise(vb::err::InvalidArgument);
+  // The orders present for both factors; an F factor's heavy tail ends them early.
+  int n = 0;
+  while (n < 3 && fE[n + 1] == statut_loi::Succes && fF[n + 1] == statut_loi::Succes) ++n;
+  if (n == 0) vb::Raise(vb::err::InvalidArgument);
   const double R1 = E[1] * F[1], R2 = E[2] * F[2], R3 = E[3] * F[3];
   const double m3 = R3 - 3 * R1 * R2 + 2 * R1 * R1 * R1;
-  L.Central(un ? 1 - R1 : R1 - 1, R2 - R1 * R1, un ? -m3 : m3, 0, 3);
+  L.Central(un ? 1 - R1 : R1 - 1, R2 - R1 * R1, un ? -m3 : m3, 0, n);
 }
 
 void MomentsDdr1(const ParametresMoments& p, EtatMoments& L, const std::vector<double>&, int16_t&) {

@@ -173,11 +173,14 @@ void MomentsFnc(const ParametresMoments& parametres, EtatMoments& L, const std::
   const double p1 = parametres.p1, p2 = parametres.p2, p5 = parametres.p5;
   const double n1 = p1, n2 = p2, l = p5;
   L.forme = FormeMoments::Brute;
-  const double m1 = vb::Divide(n2, n2 - 2) * vb::Divide(n1 + l, n1);
-  L.m[1] = vb::Checked(m1);
-  if (n2 > 2) L.f[1] = statut_loi::Succes;
+  // The denominator's chi-square with n2 degrees of freedom: order k needs n2 > 2k.
+  const int n = OrdresExistants(n2, 2, 3);
+  if (n == 0) return;
+  L.Brut(1, vb::Divide(n2, n2 - 2) * vb::Divide(n1 + l, n1));
+  if (n == 1) return;
   L.Brut(2, vb::Divide(n2, n2 - 4) * vb::Divide(1, n1) * vb::Divide(1, n1) *
                 (2 * (n1 + 2) * l + l * l + (n1 + 2) * n1) * vb::Divide(n2, n2 - 2));
+  if (n == 2) return;
   L.Brut(3, vb::Divide(n2, n2 - 6) * vb::Divide(n2, n2 - 4) *
                 (l * l * l + 3 * l * l * (n1 + 4) + 3 * l * (n1 + 4) * (n1 + 2) + (n1 + 4) * (n1 + 2) * n1) *
                 std::pow(vb::Divide(1, n1), 3) * vb::Divide(n2, n2 - 2));

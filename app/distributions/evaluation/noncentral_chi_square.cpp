@@ -446,13 +446,18 @@ std::string_view VersMomentsF(ParametresMoments& p, int16_t, EtatMoments&) {
 void MomentsK2(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
   const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p5 = parametres.p5;
   const double T = p3 - 2, A = T + p2, B = T + p1, d = p5;
+  // The denominator's chi-square with p3 degrees of freedom: order k needs p3 > 2k.
+  const int n = OrdresExistants(p3, 2, 3);
+  if (n == 0) return;
   const double mo = vb::Divide((p1 + d) * p3, p1 * T);
   const double va =
-      vb::Divide(p3 * 2 * p3, p1 * p1 * T * T * (T - 2)) * (vb::Divide(d * d * A, p2) + 2 * d * B + B * p1);
-  const double m3 = vb::Divide(8 * p3 * p3 * p3, p1 * p1 * p1 * T * T * T * (T - 2) * (T - 4)) *
-                    (vb::Divide(d * d * d * A * (A + p2), p2 * p2) + vb::Divide(3 * d * d * (A + p2) * B, p2) +
-                     3 * d * B * (B + p1) + B * p1 * (B + p1));
-  L.Central(mo, va, m3, 0, 3);
+      n < 2 ? 0
+            : vb::Divide(p3 * 2 * p3, p1 * p1 * T * T * (T - 2)) * (vb::Divide(d * d * A, p2) + 2 * d * B + B * p1);
+  const double m3 = n < 3 ? 0
+                          : vb::Divide(8 * p3 * p3 * p3, p1 * p1 * p1 * T * T * T * (T - 2) * (T - 4)) *
+                                (vb::Divide(d * d * d * A * (A + p2), p2 * p2) +
+                                 vb::Divide(3 * d * d * (A + p2) * B, p2) + 3 * d * B * (B + p1) + B * p1 * (B + p1));
+  L.Central(mo, va, m3, 0, n);
 }
 
 void Momentski2nc(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {

@@ -755,12 +755,17 @@ void MomentsKp(const ParametresMoments& parametres, EtatMoments& L, const std::v
   const double p2 = parametres.p2, p3 = parametres.p3, p5 = parametres.p5;
   const double n1 = p2, n2 = p3, d = p5;
   if (n1 == n2) L.Mediane(p5);
+  // Order k needs more than k degrees of freedom in the denominator.
+  const int n = OrdresExistants(n2, 1, 3);
+  if (n == 0) return;
   const double c = vb::Exp((vb::Log(n2) - vb::Log(n1)) / 2 + LogRapportGammaStrict(n2 / 2, -0.5) +
                            LogRapportGammaStrict(n1 / 2, 0.5));
-  const double m1 = c * d, r = vb::Divide(n2, n2 - 2);
+  const double m1 = c * d;
+  if (n == 1) return L.Central(m1, 0, 0, 0, 1);
+  const double r = vb::Divide(n2, n2 - 2);
   const double m2 = r * (d * d + 1);
-  const double m3 = vb::Divide(n2, n2 - 3) * (d * d * vb::Divide(n1 + 1, n1) + 3) * m1;
-  L.Central(m1, d * (r - c * c) * d + r, 2 * m1 * m1 * m1 + m3 - 3 * m1 * m2, 0, 3);
+  const double m3 = n < 3 ? 0 : vb::Divide(n2, n2 - 3) * (d * d * vb::Divide(n1 + 1, n1) + 3) * m1;
+  L.Central(m1, d * (r - c * c) * d + r, 2 * m1 * m1 * m1 + m3 - 3 * m1 * m2, 0, n);
 }
 
 void MomentsLp(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
@@ -795,11 +800,17 @@ void MomentsLp(const ParametresMoments& parametres, EtatMoments& L, const std::v
 void Momentstnc(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
   const double p2 = parametres.p2, p5 = parametres.p5;
   const double nu = p2, d = p5;
+  // Order k needs more than k degrees of freedom.
+  const int n = OrdresExistants(nu, 1, 3);
+  if (n == 0) return;
   int16_t f = 0;
   const double c = vb::Exp(0.5 * vb::Log(nu / 2) + LogRapportGamma(nu / 2, -0.5, f));
-  const double m1 = c * d, r = vb::Divide(nu, nu - 2);
-  const double m2 = r * (d * d + 1), m3 = vb::Divide(nu, nu - 3) * (d * d + 3) * m1;
-  L.Central(m1, d * (r - c * c) * d + r, 2 * m1 * m1 * m1 + m3 - 3 * m1 * m2, 0, 3);
+  const double m1 = c * d;
+  if (n == 1) return L.Central(m1, 0, 0, 0, 1);
+  const double r = vb::Divide(nu, nu - 2);
+  const double m2 = r * (d * d + 1), m3 = n < 3 ? 0 : vb::Divide(nu, nu - 3) * (d * d + 3) * m1;
+  L.Central(m1, d * (r - c * c) * d + r, 2 * m1 * m1 * m1 + m3 - 3 * m1 * m2, 0, n);
+  if (n < 3) return;
   const double g1 = vb::Divide(L.mu3, std::pow(L.variance, 1.5));
   if ((g1 < 0) != (d < 0) && g1 != 0 && std::fabs(g1) < 1e-6) L.mu3 = 0;
 }

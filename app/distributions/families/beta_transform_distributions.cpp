@@ -127,24 +127,30 @@ namespace {
 void MomentsBetII(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
   const double p1 = parametres.p1, p2 = parametres.p2, p6 = parametres.p6, p7 = parametres.p7;
   if (p1 > 1) L.Mode((p1 - 1) * p7 / (p2 + 1) + p6, true);
+  // The ratio's gamma denominator of shape p2: order k needs p2 > k.
+  const int n = OrdresExistants(p2, 1, 3);
+  if (n == 0) return;
   const double d1 = 2 * p1, d2 = 2 * p2, R = vb::Divide(p1, p2);
-  const double T = p2 > 1 ? d2 - 2 : 0, Q = p2 > 1 ? vb::Divide(d2, T) : 0;
-  const double o = vb::Divide((T + d1) * Q * Q, T - 2);
+  const double T = d2 - 2, Q = vb::Divide(d2, T);
   L.forme = FormeMoments::Centree;
   L.moyenne = R * Q;
-  if (p2 > 1) L.f[1] = statut_loi::Succes;
+  L.f[1] = statut_loi::Succes;
+  if (n == 1) return;
+  const double o = vb::Divide((T + d1) * Q * Q, T - 2);
   L.variance = vb::Checked(R * vb::Divide(2, d1) * o * R);
+  L.f[2] = statut_loi::Succes;
+  if (n == 2) return;
   L.mu3 = vb::Checked(vb::Divide(8, d1 * d1) * R * R * R * (2 * d1 + T) * vb::Divide(o * Q, d2 - 6));
-  L.f[2] = L.f[3] = statut_loi::Succes;
+  L.f[3] = statut_loi::Succes;
 }
 
 void MomentsBetInv(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
   const double p1 = parametres.p1, p2 = parametres.p2;
   const double s = p1 + p2 - 1;
-  L.Brut(1, vb::Divide(s, p1 - 1));
-  L.Brut(2, vb::Divide((s - 1) * L.m[1], p1 - 2));
-  L.Brut(3, vb::Divide((s - 2) * L.m[2], p1 - 3));
-  L.Brut(4, vb::Divide((s - 3) * L.m[3], p1 - 4));
+  // E[B^-k] of a Beta(p1, p2) variate needs p1 > k.
+  const int n = OrdresExistants(p1, 1, 4);
+  L.forme = FormeMoments::Brute;
+  for (int k = 1; k <= n; ++k) L.Brut(k, vb::Divide((s - (k - 1)) * (k == 1 ? 1 : L.m[k - 1]), p1 - k));
 }
 
 void MomentsBetP(const ParametresMoments&, EtatMoments& L, const std::vector<double>&, int16_t&) {

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/distributions/codes/law_result.h"
+#include "app/distributions/families/moment_rows.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
@@ -33,11 +34,15 @@ void MomentsBeta(double a, double b, double c, std::array<double, 5>& m, std::ar
 
 void MomentsF(double p, double q, double c, std::array<double, 5>& m, std::array<int16_t, 5>& f) {
   f = {statut_loi::Succes, statut_loi::Echec, statut_loi::Echec, statut_loi::Echec, statut_loi::Echec};
+  const int n = OrdresExistants(q, 2, 3);
   try {
+    if (n < 1) return;
     const double r2 = Divide(q, q - 2);
     m[1] = vb::Checked(c * r2), f[1] = statut_loi::Succes;
+    if (n < 2) return;
     const double r4 = Divide(q, q - 4);
     m[2] = vb::Checked(c * c * Divide(p + 2, p) * r2 * r4), f[2] = statut_loi::Succes;
+    if (n < 3) return;
     m[3] = vb::Checked(c * c * c * Divide(p + 2, p) * Divide(p + 4, p) * r2 * r4 * Divide(q, q - 6));
     f[3] = statut_loi::Succes;
   } catch (const std::exception&) {

@@ -102,7 +102,8 @@ void MomentsGamma(const ParametresMoments& parametres, EtatMoments& L, const std
   const double p2 = parametres.p2, p5 = parametres.p5;
   if (p5 == 1) L.Cumulants(p2, p2, 2 * p2, 6 * p2);
   else
-    for (int i = 1; i <= 4; ++i) L.Brut(i, vb::Exp(LogRapportGammaStrict(p2, i * p5)));
+    // A negative power (the inverse laws) leaves E[G^(i·p5)] finite only while p2 + i·p5 > 0.
+    for (int i = 1; i <= 4 && p2 + i * p5 > 0; ++i) L.Brut(i, vb::Exp(LogRapportGammaStrict(p2, i * p5)));
 }
 
 void Momentslg(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {

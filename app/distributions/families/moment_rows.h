@@ -66,6 +66,15 @@ struct EtatMoments {
   void Mode(double v, bool avecDecimales = false) { aMode = true, mode = v, modeDecimales = avecDecimales; }
 };
 
+// How many of the orders 1..n exist for a heavy tail whose moment of order k
+// needs forme > k·pas (a denominator's degrees of freedom, a shape): the rows
+// compute only those, so an order that does not exist is absent, not a number.
+inline int OrdresExistants(double forme, double pas, int n) {
+  int k = 0;
+  while (k < n && forme > (k + 1) * pas) ++k;
+  return k;
+}
+
 // The rows of the laws that are served without moments: nothing is refused,
 // every order is absent.
 inline void SansMoments(const ParametresMoments&, EtatMoments&, const std::vector<double>&, int16_t&) {}

@@ -129,8 +129,9 @@ TEST(MomentsBruts, EdgeRows) {
   EXPECT_EQ(a.s.moyenne.statut, 0);
   EXPECT_EQ(a.s.variance.statut, -1);
 
+  // E[B^-3] of a Beta(3, 2) is infinite: order 3 is absent, as for "par1", not a failed step.
   a = Moments("BetInv", 3, 2, 0, 0, 0);
-  EXPECT_EQ(a.resultat, -1);
+  EXPECT_EQ(a.resultat, 0);
   EXPECT_EQ(a.s.variance.statut, 0);
   EXPECT_EQ(a.s.bruts[3].statut, -1);
 
@@ -412,6 +413,45 @@ TEST(MomentsBruts, NoncentralRowsAreIntegralsOfTheirDensities) {
       const double v = double(somme[k] * h / 3);
       EXPECT_NEAR(v, c.a.s.bruts[k].valeur, 1e-8 * std::max(1.0, std::fabs(c.a.s.bruts[k].valeur))) << "order " << k;
     }
+  }
+}
+
+// Heavy tails: at parameters where E[X^k] is infinite (a denominator's degrees
+// of freedom, a shape, no larger than the order needs) the order is absent, and
+// the orders below it stay present. The bounds follow from each law's
+// construction: a chi-square with m degrees of freedom in a denominator gives
+// E[(χ²/m)^-k] finite iff m > 2k, a chi (square root) iff m > k, a gamma of
+// shape a iff a > k, a Beta(a, b) iff a > k, a gamma to the power p < 0 iff
+// a + k·p > 0, a Pareto or Burr XII tail iff the index exceeds k.
+TEST(MomentsBruts, OrdersAnInfiniteMomentLeavesAbsent) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Cas {
+    const char* code;
+    double p1, p2, p3, p4, p5;
+    int presents;  // orders 1..presents exist, the others do not
+  };
+  const Cas cas[] = {
+      {"K2", 3, 5, 2, 0, 2, 0},     {"K2", 3, 5, 4, 0, 2, 1},     {"K2", 3, 5, 6, 0, 2, 2},
+      {"K2", 3, 5, 2.01, 0, 2, 1},  {"K2", 3, 5, 6.5, 0, 2, 3},   {"Kp", 0, 5, 1, 0, 1, 0},
+      {"Kp", 0, 5, 2, 0, 1, 1},     {"Kp", 0, 5, 3, 0, 1, 2},     {"Kp", 0, 5, 3.5, 0, 1, 3},
+      {"tnc", 0, 1, 0, 0, 1, 0},    {"tnc", 0, 2, 0, 0, 1, 1},    {"tnc", 0, 3, 0, 0, 1, 2},
+      {"Fnc", 3, 2, 0, 0, 1, 0},    {"Fnc", 3, 4, 0, 0, 1, 1},    {"Fnc", 3, 6, 0, 0, 1, 2},
+      {"BetII", 2, 1, 0, 0, 0, 0},  {"BetII", 2, 2, 0, 0, 0, 1},  {"BetII", 2, 3, 0, 0, 0, 2},
+      {"BetInv", 2, 1, 0, 0, 0, 1}, {"BetInv", 3, 1, 0, 0, 0, 2}, {"bbr", 2, 3, 2, 1, 0, 1},
+      {"bbr", 2, 3, 1, 1, 0, 0},    {"khinv", 0, 1.5, 0, 0, 0, 1}, {"kh2Inv", 0, 3, 0, 0, 0, 1},
+      {"ph2Inv", 0, 5, 0, 0, 0, 2}, {"phinv", 0, 2, 0, 0, 0, 1},  {"Val2", 0, 2, 0, 0, 0, 1},
+      {"Gamma", 0, 1, 0, 0, -0.7, 1}, {"tg", 0, 1, 0, 0, 0, 0},   {"tg", 0, 2, 0, 0, 0, 1},
+      {"F", 3, 4, 0, 0, 0, 1},      {"ps2", 3, 6, 0, 0, 2, 2},    {"par1", 2, 0, 0, 0, 0, 1},
+      {"Bu12", 1, 1.5, 0, 0, 0, 1}, {"Ddr2", 2, 1.5, 3, 0, 0, 1}, {"Ddr1", 1.5, 2, 3, 0, 0, 1},
+      {"Dr", 2, 1.5, 3, 0, 0, 1},   {"brpd", 1, 2, 1.5, 1, 0, 1}, {"bbo", 2, 1.5, 3, 3, 0, 1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.code) + " p3=" + std::to_string(c.p3) + " p2=" + std::to_string(c.p2));
+    const Appel a = Moments(c.code, c.p1, c.p2, c.p3, c.p4, c.p5);
+    for (int k = 1; k <= 4; ++k)
+      EXPECT_EQ(a.s.bruts[k].statut == statut_loi::Succes, k <= c.presents) << "order " << k;
+    EXPECT_EQ(a.s.moyenne.statut == statut_loi::Succes, c.presents >= 1);
+    EXPECT_EQ(a.s.variance.statut == statut_loi::Succes, c.presents >= 2);
   }
 }
 
