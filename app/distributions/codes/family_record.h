@@ -40,6 +40,10 @@ struct ComposanteDensite {
   const std::vector<double>* param1 = nullptr;  // the whole Param1 array ("EL", "1EL")
   // A 22 of a routine whose own flag the evaluation does not test.
   bool nonConvergence = false;
+  // The point before the component's location and scale, and those two (P7
+  // 0 where the caller does not give them): a row whose value hangs on the
+  // distance to a bound recovers there what the scaled point lost.
+  double x = 0, P6 = 0, P7 = 0;
 };
 
 // The shape of the laws whose one shape the explorer shows in the

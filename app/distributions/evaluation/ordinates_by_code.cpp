@@ -335,6 +335,8 @@ class Ordonnees : public Arguments {
     c.echelle = P[6]->at(j);
     c.facteur = vb::Divide(1.0, c.echelle);
     c.decalage = vb::Checked(-P[5]->at(j) * c.facteur);
+    c.modele.P6 = P[5]->at(j);
+    c.modele.P7 = c.echelle;
     c.prete = true;
     return c;
   }
@@ -354,6 +356,7 @@ class Ordonnees : public Arguments {
     dans = !(v <= -kBorneInfinie || v >= kBorneInfinie);
     if (!dans) return true;
     ComposanteDensite cd = c.modele;
+    cd.x = u;
     int16_t err = 0;
     f = ligne(cd, v, err);
     if (err < 0) return false;
@@ -617,6 +620,7 @@ ComposanteDensite ComposanteUnique(const Famille& famille, const ComposantesLoi&
     const double facteur = vb::DivideByScale(1.0, echelle);
     const double decalage = vb::Checked(-c.Position[1] * facteur);
     const double v = TransformationAffine(x, decalage, facteur);
+    cd.x = x, cd.P6 = c.Position[1], cd.P7 = echelle;
     if (!(v <= -kBorneInfinie || v >= kBorneInfinie)) {
       int16_t err = 0;
       double f = ligne(cd, v, err);

@@ -248,6 +248,7 @@ class DepartNewton {
     cd.P1 = c_.Param1[1]; cd.P2 = c_.Param2[1]; cd.P3 = c_.Param3[1]; cd.P4 = c_.Param4[1]; cd.P5 = c_.NonCentre[1];
     cd.param1 = &c_.Param1;
     const double echelle = c_.Echelle[1];
+    cd.x = x, cd.P6 = c_.Position[1], cd.P7 = echelle;
     int16_t err = 0;
     try {
       // The density row reads its moment-matched approximation, as on a curve.

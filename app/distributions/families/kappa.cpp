@@ -173,7 +173,9 @@ double QuantileKappaDeuxQueues(double p, double pc, double h, double k, int16_t&
 
 double QuantileKappa(double p, double h, double k, int16_t& err) { return QuantileKappaDeuxQueues(p, 1.0 - p, h, k, err); }
 
-double DensiteKappa(double x, double h, double k, int16_t& err) {
+namespace {
+
+double DensiteKappa(double x, double dx, double h, double k, int16_t& err) {
   double lower = 0.0, upper = 0.0;
   int16_t lowerInfinite = 0, upperInfinite = 0;
   BornesKappa(h, k, lower, lowerInfinite, upper, upperInfinite);
@@ -182,7 +184,7 @@ double DensiteKappa(double x, double h, double k, int16_t& err) {
     // f = (1 - kx)^(1/k - 1)·(1 - h·w)^(1/h - 1) (e^-x in place of the first
     // factor at k = 0, e^-w of the second at h = 0), in logarithms: far out a
     // factor leaves the doubles while the density is merely small.
-    const TermesKappa t = Termes(x, h, k);
+    const TermesKappa t = Termes(x, h, k, dx);
     // h·w >= 1: x is at or below the exact lower bound, which its double may undercut.
     if (h > 0.0 && t.lnUnMoinsHw == -HUGE_VAL) return -1.0;
     const double a = k != 0.0 ? (1.0 / k - 1.0) * t.lny : -x;
@@ -190,6 +192,10 @@ double DensiteKappa(double x, double h, double k, int16_t& err) {
     return std::exp(a + b);
   });
 }
+
+}  // namespace
+
+double DensiteKappa(double x, double h, double k, int16_t& err) { return DensiteKappa(x, 0.0, h, k, err); }
 
 namespace {
 
@@ -250,11 +256,13 @@ bool KappaNonNegative(double h, double k) {
 // exact difference: next to a bound the tails hang on the distance to it,
 // which those roundings would set to a few ulp of z. Anything larger than a
 // rounding is not one: 0 then.
-double ResteDuPoint(const ComposanteRepartition& c) {
-  const dd::Valeur q = dd::Quotient(dd::SommeExacte(c.v, -c.P6), c.P7);
-  const double r = (q.hi - c.z) + q.lo;
-  return std::isfinite(r) && std::fabs(r) <= 1e-14 * std::fabs(c.z) ? r : 0.0;
+double ResteDuPoint(double v, double P6, double P7, double z) {
+  if (P7 == 0) return 0.0;
+  const dd::Valeur q = dd::Quotient(dd::SommeExacte(v, -P6), P7);
+  const double r = (q.hi - z) + q.lo;
+  return std::isfinite(r) && std::fabs(r) <= 1e-14 * std::fabs(z) ? r : 0.0;
 }
+double ResteDuPoint(const ComposanteRepartition& c) { return ResteDuPoint(c.v, c.P6, c.P7, c.z); }
 
 }  // namespace
 
@@ -272,7 +280,7 @@ std::span<const Famille> FamillesKappa() {
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteKappa(v, c.P1, c.P2, e);
+             return DensiteKappa(v, ResteDuPoint(c.x, c.P6, c.P7, v), c.P1, c.P2, e);
            },
        .quantile =
            [](double p, double pc, double a, double b, double, double& q, int16_t& Erreur) {

@@ -146,6 +146,42 @@ TEST_F(OrdinatesByCode, SinglePointsAndMixtures) {
   EXPECT_EQ(g.p5[1], 3);
 }
 
+// The kappa law at a location and scale next to both ends of its support: the
+// first doubles inside the lower end c + d(1 - h^-k)/k and inside the upper
+// end c + d/k, where the density hangs on the distance to the end that the
+// rounding of (x - c)/d would set. Alone and as both halves of a mixture (the
+// curve's way). mpmath at 60 digits: (1 - kz)^(1/k - 1)·(1 - h(1 -
+// kz)^(1/k))^(1/h - 1)/d at the exact z = (x - c)/d of each double x.
+TEST_F(OrdinatesByCode, KappaDensityNextToItsEndsAtALocationAndScale) {
+  struct Cas {
+    double h, k, c, d, x, f;
+  };
+  const Cas cas[] = {
+      {0.12, 0.06, 1.5, 2, -3.0220693679030473, 9.564613281188998e-125},
+      {0.12, 0.06, 1.5, 2, -3.022069367903047, 3.3849149646289283e-115},
+      {0.12, 0.06, 1.5, 2, -3.0220693679030464, 4.5359989943551429e-113},
+      {0.12, 0.06, 1.5, 2, 34.83333333333333, 9.9557644583969764e-248},
+      {0.3, 0.2, -1.25, 0.7, -2.202908727887872, 2.460468863133982e-36},
+      {0.3, 0.2, -1.25, 0.7, -2.2029087278878716, 2.2896027727752361e-35},
+      {0.3, 0.2, -1.25, 0.7, 2.2499999999999996, 5.6497695875289696e-69},
+      {0.3, 0.2, -1.25, 0.7, 2.249999999999999, 4.7187440572000522e-64},
+  };
+  for (const Cas& r : cas) {
+    for (const int n : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << r.h << " " << r.k << " at " << r.x << ", components " << n);
+      Courbe k;
+      k.code = "kap";
+      k.poids.assign(n + 1, 1.0 / n);
+      k.p1.assign(n + 1, r.h);
+      k.p2.assign(n + 1, r.k);
+      k.p3 = k.p4 = k.p5 = std::vector<double>(n + 1, 0);
+      k.p6.assign(n + 1, r.c);
+      k.p7.assign(n + 1, r.d);
+      EXPECT_NEAR(k.en(r.x), r.f, 1e-12 * r.f);
+    }
+  }
+}
+
 TEST_F(OrdinatesByCode, PointCounts) {
   struct Cas {
     const char* nom;
