@@ -182,6 +182,17 @@ TEST_F(OrdinatesByCode, KappaDensityNextToItsEndsAtALocationAndScale) {
   }
 }
 
+// Past a noncentrality of 200 the noncentral F and K-square densities come
+// from a law fitted to their first three moments; where the third does not
+// exist (six or fewer denominator degrees of freedom) the point is refused.
+// Beyond, the fit against mpmath at 30 digits: the Poisson (λ/2) mixture of
+// beta densities of y = ν1x/(ν1x + ν2).
+TEST_F(OrdinatesByCode, AFitToMomentsThatDoNotExistIsRefused) {
+  EXPECT_EQ(Loi("Fnc", 3, 5, 0, 0, 250).en(100), -2);
+  EXPECT_EQ(Loi("K2", 3, 5, 6, 0, 250).en(100), -2);
+  EXPECT_NEAR(Loi("Fnc", 3, 8, 0, 0, 250).en(100), 0.00719542450942511, 1e-6 * 0.0072);
+}
+
 TEST_F(OrdinatesByCode, PointCounts) {
   struct Cas {
     const char* nom;

@@ -452,6 +452,9 @@ TEST(MomentsBruts, OrdersAnInfiniteMomentLeavesAbsent) {
       EXPECT_EQ(a.s.bruts[k].statut == statut_loi::Succes, k <= c.presents) << "order " << k;
     EXPECT_EQ(a.s.moyenne.statut == statut_loi::Succes, c.presents >= 1);
     EXPECT_EQ(a.s.variance.statut == statut_loi::Succes, c.presents >= 2);
+    // The grid's cells of the mean and the variance: empty, not a number, where absent.
+    EXPECT_EQ(a.s.textes[32].empty(), c.presents < 1);
+    EXPECT_EQ(a.s.textes[25].empty(), c.presents < 2);
   }
 }
 
