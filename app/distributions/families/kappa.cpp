@@ -118,7 +118,11 @@ bool AuDelaDuHaut(double x, double k, double upper) {
   return x > upper || (x == upper && !(k > 0.0 && std::fma(-k, x, 1.0) > 0.0));
 }
 
-bool EnDecaDuBas(double x, double h, double k, double lower) {
+// A point whose double rounded to or just below the lower end's may lie inside
+// by what it lost (dx): for h > 0 the sign of ln(h·w) at the exact point decides.
+bool EnDecaDuBas(double x, double h, double k, double lower, double dx = 0.0) {
+  if (dx != 0.0 && h > 0.0 && x <= lower && lower - x <= 1e-14 * std::fabs(lower))
+    return !(LnHw(x, dx, h, k, Termes(x, h, k, dx).lnw) < 0.0);
   return x < lower || (x == lower && !(h > 0.0 || (k < 0.0 && std::fma(-k, x, 1.0) > 0.0)));
 }
 
@@ -129,7 +133,7 @@ double QueueKappa(double x, double dx, double h, double k, int16_t& err, double 
     double lower = 0.0, upper = 0.0;
     int16_t lowerInfinite = 0, upperInfinite = 0;
     BornesKappa(h, k, lower, lowerInfinite, upper, upperInfinite);
-    if (EnDecaDuBas(x, h, k, lower)) return dessous;
+    if (EnDecaDuBas(x, h, k, lower, dx)) return dessous;
     if (AuDelaDuHaut(x, k, upper)) return dessus;
     return queue(LnRepartition(Termes(x, h, k, dx), h));
   });
@@ -179,7 +183,7 @@ double DensiteKappa(double x, double dx, double h, double k, int16_t& err) {
   double lower = 0.0, upper = 0.0;
   int16_t lowerInfinite = 0, upperInfinite = 0;
   BornesKappa(h, k, lower, lowerInfinite, upper, upperInfinite);
-  if (EnDecaDuBas(x, h, k, lower) || AuDelaDuHaut(x, k, upper)) return -1.0;
+  if (EnDecaDuBas(x, h, k, lower, dx) || AuDelaDuHaut(x, k, upper)) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
     // f = (1 - kx)^(1/k - 1)·(1 - h·w)^(1/h - 1) (e^-x in place of the first
     // factor at k = 0, e^-w of the second at h = 0), in logarithms: far out a
