@@ -367,6 +367,7 @@ TEST(NoncentralDensities, KPrimeDensityAgainstIndependentValues) {
 // distribution function as its integral by mpmath.quad on 150 panels
 // (the upper tail for a value near 1), each agreeing with a coarser grid.
 TEST(CorrelationDensities, NearPlusOrMinusOneAgainstHotellingsForm) {
+  REQUIERT_BIBLIOTHEQUES();
   struct Cas {
     double n, rho, r, densite;
   };
