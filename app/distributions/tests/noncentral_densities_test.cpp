@@ -409,6 +409,29 @@ TEST(CorrelationDensities, NearPlusOrMinusOneAgainstHotellingsForm) {
   }
 }
 
+// The K-prime density at a large noncentrality on δ's side, where it had a
+// normal or gamma-power stand-in: mpmath at 20 digits by nested quadrature of
+// its definition, ∫∫ s2 φ(x·s2 - δ·s1) p1(s1) p2(s2) ds1 ds2, p the densities
+// of √(χ²(ν)/ν).
+TEST(NoncentralDensities, KPrimeDensityAtALargeNoncentrality) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Cas {
+    double nu1, nu2, delta, x, attendu;
+  };
+  const Cas cas[] = {
+      {5, 10, 30, 30, 0.0329195728152028},
+      {5, 10, 30, 15, 0.0179063545473767},
+      {5, 10, 40, 60, 0.00921118915912377},
+      {20, 8, 50, 45, 0.0273669861897555},
+  };
+  for (const Cas& c : cas) {
+    int16_t err = 0;
+    const double v = DensiteKPrime(c.x, c.delta, c.nu1, c.nu2, 0, 0, 0, 1, err);
+    EXPECT_EQ(err, 0) << c.nu1 << " " << c.nu2 << " " << c.delta << " " << c.x;
+    EXPECT_NEAR(v / c.attendu, 1, 1e-12) << c.nu1 << " " << c.nu2 << " " << c.delta << " " << c.x;
+  }
+}
+
 TEST(NoncentralDensities, BadArgumentsGiveNumbers) {
   REQUIERT_BIBLIOTHEQUES();
   VerifieValeursFinies([](const double (&a)[5]) {
