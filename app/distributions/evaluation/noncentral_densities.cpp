@@ -137,6 +137,59 @@ double LnMoyennePenaliteBeta(double a, double b, double w) {
   return M + std::log(somme) - std::log(poids);
 }
 
+// ln E[(1 - (1 - e)·2√(Y(1 - Y)))^(-(a+b)/2)], Y as above and 0 < e <= 1:
+// the same mean at w = e - 1 < 0, E[e^(|w|·χa·χb)], the K-prime's density at
+// x > 0 with positive terms where its series runs past its cap. Its factor
+// peaks at Y = 1/2, within about √(e/c) when e is small (next to the mode at
+// a large noncentrality), far narrower than the weights: the step follows the
+// narrower of the two, and the walk passes both tops before its geometric
+// stop (the factor falling from there on), which holds the weights' sum to
+// the same digits. e is given apart: 1 - |w| loses its digits to the
+// rounding of w.
+double LnMoyenneGainBeta(double a, double b, double e) {
+  const double c = (a + b) / 2, y0 = b / (a + b), z0 = a / (a + b), s0 = std::log(b / a);
+  const double h = std::min({1 / (3 * std::sqrt(c * y0 * z0)), 2 * std::sqrt(e / (c + 1)) / 3, 0.1});
+  auto l1 = [](double p, double q, double t) {
+    if (t > 1) return t + std::log(p + q * std::exp(-t));
+    if (t < -1) return std::log(q + p * std::exp(t));
+    return std::log1p(p * std::expm1(t));
+  };
+  // ln(1 - (1 - e)/cosh v): near v = 0 as (2 sinh²(v/2) + e)/cosh v.
+  auto lnFacteur = [&](double v) {
+    const double sech = 1 / std::cosh(v);
+    if (sech < 0.5) return std::log1p(-(1 - e) * sech);
+    const double sh = std::sinh(v / 2);
+    return std::log(2 * sh * sh + e) + std::log(sech);
+  };
+  double poids = 0, M = -HUGE_VAL, somme = 0;  // somme relative to e^M
+  auto ajoute = [&](int sens, double t) {
+    const double lw = -(b / 2) * l1(z0, y0, -t) - (a / 2) * l1(y0, z0, t);
+    const double lp = lw - c * lnFacteur((s0 + t) / 2);
+    poids += std::exp(lw);
+    if (lp > M) {
+      somme = somme * std::exp(M - lp) + 1;
+      M = lp;
+    } else {
+      somme += std::exp(lp - M);
+    }
+    // Short of both tops the rest may still rise.
+    if (sens * t < 0 || sens * (s0 + t) < 0) return false;
+    const double pente = std::fabs((b / 2) * z0 / (z0 + y0 * std::exp(t)) - (a / 2) * y0 / (y0 + z0 * std::exp(-t)));
+    const double r = std::exp(-pente * h);
+    if (!(r < 1)) return false;
+    // Both the mean and the weights' own sum must be complete.
+    const double lr = std::log(r / (1 - r));
+    return lp + lr < M + std::log(1e-17 * somme) && lw + lr < std::log(1e-17 * poids);
+  };
+  ajoute(0, 0);
+  for (int sens : {1, -1}) {
+    for (int i = 1; !ajoute(sens, sens * i * h); ++i) {
+      if (i > 10000000) vb::Raise(vb::err::InvalidArgument);
+    }
+  }
+  return M + std::log(somme) - std::log(poids);
+}
+
 double FormeNormale(double x, double loc, double scale, bool marque, int16_t& err) {
   const double v = Divide(DensiteNormale(Divide(x - loc, scale), err), scale);
   if (marque) Marque22(err);
@@ -459,8 +512,8 @@ double DensiteLambdaPrime(double x, double delta, double nu, double loc, double 
   });
 }
 
-double DensiteKPrime(double x, double delta, double nu1, double nu2, double loc, double scale, double dfa, double var,
-                     int16_t& err) {
+double DensiteKPrime(double x, double delta, double nu1, double nu2, double loc, double scale, double dfa,
+                     double /*var*/, int16_t& err) {
   if (nu1 >= 1e10) nu1 = 1e10;
   if (nu2 >= 1e10) nu2 = 1e10;
   if (nu1 <= 0 || nu2 <= 0) {
@@ -473,14 +526,6 @@ double DensiteKPrime(double x, double delta, double nu1, double nu2, double loc,
       return DensiteStudent(x, nu2, propre);
     }
     if (dfa == 0 && scale != 0) return FormeNormale(x, loc, scale, true, err);
-    if (delta > 25 && nu1 >= 2 && nu2 >= 3 && nu1 <= nu2 && dfa > 2.5)
-      return DensiteApprochee(x, loc, scale, dfa, 0, 0, err);
-    if (delta > 15 && nu2 > 3 && nu1 > nu2 &&
-        std::fabs(std::log(std::fabs(1 - nu2 / ((nu2 - 2) * var)))) < std::log(1.01)) {
-      const double v = DensiteGammaPuissance(x, nu2 / 2, -0.5, err) * delta * delta * nu2 / 2;
-      Marque22(err);
-      return v;
-    }
     if (delta < 0) x = -x, delta = -delta;
     const double D = delta * delta + nu1, Q = x * x + nu2, G = LRG(nu2 / 2, 0.5);
     const double C = -kLnRacinePi - 0.5 * Log(nu2) + (nu1 / 2) * Log(nu1 / D);
@@ -497,8 +542,10 @@ double DensiteKPrime(double x, double delta, double nu1, double nu2, double loc,
     auto rho = [&](int j) { return Log((j + nu1) / (j + 2.0)) + Log((j + nu2 + 1) / (j + 1.0)) + k1 + k2; };
     double L = 0;
     if (!SerieTypeT(A0, A1, rho, 5000, L)) {
-      err = -1;
-      return -1;
+      // 1 - w² = (x²ν1 + δ²ν2 + ν1ν2)/((x² + ν2)(δ² + ν1)), without the difference.
+      const double w2 = (x * x * delta * delta) / (Q * D);
+      const double e = ((x * x * nu1 + delta * delta * nu2 + nu1 * nu2) / (Q * D)) / (1 + std::sqrt(w2));
+      L = A0 + LnMoyenneGainBeta(nu1, nu2 + 1, e);
     }
     return vb::Exp(C + L);
   });

@@ -581,8 +581,17 @@ double QueueKPrime(double x, double nu1, double nu2, double delta, double precis
     }
   }
   if (err < 0 || v < 0 || v > 1) return v;
-  if (v < kQueueRelative && nu1 < 1e10 && nu2 < 1e10 && std::fabs(delta) >= 1e-14 && std::isfinite(delta) &&
-      std::isfinite(x)) {
+  const bool directe =
+      nu1 < 1e10 && nu2 < 1e10 && std::fabs(delta) >= 1e-14 && std::isfinite(delta) && std::isfinite(x);
+  // Near 1 the value is checked on 1 less the upper tail, the lower one of
+  // -K': a 1 (the moments' cut-off at a large noncentrality, where the law's
+  // power tails reach far beyond it) and the series' drift there (1e-6 at
+  // δ = 67) give way to it.
+  if (v > 1 - kQueueRelative && directe) {
+    const double d = QueueDirecteKPrime(-x, nu1, nu2, -delta, precision);
+    if (d >= 0 && d <= 1 && (v == 1 || std::fabs(1 - d - v) > 10 * precision)) return 1 - d;
+  }
+  if (v < kQueueRelative && directe) {
     const double d = QueueDirecteKPrime(x, nu1, nu2, delta, precision);
     if (d >= 0 && d <= 1) {
       err = 0;

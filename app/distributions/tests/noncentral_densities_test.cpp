@@ -359,6 +359,79 @@ TEST(NoncentralDensities, KPrimeDensityAgainstIndependentValues) {
   }
 }
 
+// The correlation law near ρ = ±1, where the K-prime density and its
+// distribution function meet a large noncentrality (δ = 67 at n = 10, ρ =
+// .999): the density by Hotelling's form (n - 2)Γ(n - 1)(1 - ρ²)^((n-1)/2)
+// (1 - r²)^((n-4)/2) ₂F₁(1/2, 1/2; n - 1/2; (1 + ρr)/2) / (√(2π) Γ(n - 1/2)
+// (1 - ρr)^(n-3/2)) by mpmath at 30 digits (50 for the first row), the
+// distribution function as its integral by mpmath.quad on 150 panels
+// (the upper tail for a value near 1), each agreeing with a coarser grid.
+TEST(CorrelationDensities, NearPlusOrMinusOneAgainstHotellingsForm) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Cas {
+    double n, rho, r, densite;
+  };
+  const Cas cas[] = {
+      {10, 0.999, 0.999, 555.70761022396507544},
+      {10, -0.999, -0.999, 555.7076102239649},
+      {3, 0.999, 0.9999, 1369.6797426782714},
+      {5, -0.999, -0.999, 331.5889938606606},
+      {50, 0.9999, 0.9999, 13784.506445065248},
+      {50, 0.999, -0.5, 7.97317861532282e-78},
+      {200, 0.999, 0.5, 4.0178865956690125e-221},
+      {1000, 0.999, 0.999, 6303.881459944907},
+      {1000, -0.999, -0.999, 6303.881459944907},
+      {1000, 0.9999, 0.999918972717, 330.066209675793},
+  };
+  for (const Cas& c : cas) {
+    int16_t err = 0;
+    const double v = DensiteCorrelationSimple(c.r, c.n - 1, c.n - 2, c.rho, 0, 0, 0, 0, err);
+    EXPECT_EQ(err, 0) << c.n << " " << c.rho << " " << c.r;
+    EXPECT_NEAR(v / c.densite, 1, 1e-9) << c.n << " " << c.rho << " " << c.r;
+  }
+  struct CasF {
+    double n, rho, r, F;
+    bool superieure;
+  };
+  const CasF casF[] = {
+      {10, 0.9, 0.999, 0.99999962553999368911, false},
+      {10, 0.9, 0.999, 3.744600063108883309e-7, true},
+      {10, 0.999, 0.9999, 0.9973654017699982, false},
+      {50, 0.999, 0.0, 4.2065620928353549e-68, false},
+  };
+  for (const CasF& c : casF) {
+    int16_t err = 0;
+    double precision = 1e-10;
+    const double v = c.superieure ? RepartitionCorrelationSimple(-c.r, c.n - 1, c.n - 2, -c.rho, precision, err)
+                                  : RepartitionCorrelationSimple(c.r, c.n - 1, c.n - 2, c.rho, precision, err);
+    EXPECT_EQ(err, 0) << c.n << " " << c.rho << " " << c.r;
+    EXPECT_NEAR(v / c.F, 1, 1e-9) << c.n << " " << c.rho << " " << c.r;
+  }
+}
+
+// The K-prime density at a large noncentrality on δ's side, where it had a
+// normal or gamma-power stand-in: mpmath at 20 digits by nested quadrature of
+// its definition, ∫∫ s2 φ(x·s2 - δ·s1) p1(s1) p2(s2) ds1 ds2, p the densities
+// of √(χ²(ν)/ν).
+TEST(NoncentralDensities, KPrimeDensityAtALargeNoncentrality) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Cas {
+    double nu1, nu2, delta, x, attendu;
+  };
+  const Cas cas[] = {
+      {5, 10, 30, 30, 0.0329195728152028},
+      {5, 10, 30, 15, 0.0179063545473767},
+      {5, 10, 40, 60, 0.00921118915912377},
+      {20, 8, 50, 45, 0.0273669861897555},
+  };
+  for (const Cas& c : cas) {
+    int16_t err = 0;
+    const double v = DensiteKPrime(c.x, c.delta, c.nu1, c.nu2, 0, 0, 0, 1, err);
+    EXPECT_EQ(err, 0) << c.nu1 << " " << c.nu2 << " " << c.delta << " " << c.x;
+    EXPECT_NEAR(v / c.attendu, 1, 1e-12) << c.nu1 << " " << c.nu2 << " " << c.delta << " " << c.x;
+  }
+}
+
 TEST(NoncentralDensities, BadArgumentsGiveNumbers) {
   REQUIERT_BIBLIOTHEQUES();
   VerifieValeursFinies([](const double (&a)[5]) {
