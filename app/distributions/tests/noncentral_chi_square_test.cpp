@@ -232,6 +232,33 @@ TEST(KhiDeuxNonCentree, PsiSquareDensityRowsToTheirSeriesAccuracy) {
   }
 }
 
+// Far in the lower tail, where the mixture's first beta ratios underflow (a
+// first shape of 500) or z² is below the doubles. mpmath at 40 digits: the
+// Psi-square mixture Σ NB_j(ν2/2; ν2/(ν2 + θ)) I_y(ν1/2 + j, ν2/2 + j), y =
+// ν1x/(ν1x + ν2 + θ), betainc for each ratio, at x = z² for the Psi law.
+TEST(KhiDeuxNonCentree, PsiSquareBelowTheDoubles) {
+  REQUIERT_BIBLIOTHEQUES();
+  InitialiseCodesDistributions();
+  struct Cas {
+    const char* code;
+    double n1, n2, theta, x, valeur;
+  } const kCas[] = {
+      {"ps2", 1000, 0.5, 1, 0.00042458066361935872, 9.9999999999987590703e-301},
+      {"ps2", 1000, 0.5, 1, 0.00047185892645495092, 9.99999999999e-281},
+      {"psi", 0.5, 2, 3, 1e-200, 2.2493653007613963216e-101},
+      {"psi", 1, 1, 0, 1e-200, 6.3661977236758134308e-201},
+      {"psi", 1, 1, 1, 1e-155, 3.1830988618379067154e-156},
+  };
+  for (const Cas& c : kCas) {
+    const operations_loi::Valeur f = operations_loi::F(c.code, {c.n1, c.n2, 0, 0, c.theta, 0, 1}, c.x);
+    EXPECT_TRUE(f.ok) << c.code << ' ' << c.x;
+    EXPECT_NEAR(f.v / c.valeur, 1, 1e-9) << c.code << ' ' << c.x;
+    const operations_loi::Valeur q = operations_loi::Q(c.code, {c.n1, c.n2, 0, 0, c.theta, 0, 1}, c.valeur);
+    EXPECT_TRUE(q.ok) << c.code << ' ' << c.x;
+    EXPECT_NEAR(q.v / c.x, 1, 1e-9) << c.code << ' ' << c.x;
+  }
+}
+
 TEST(KhiDeuxNonCentree, BadArgumentsGiveNumbers) {
   REQUIERT_BIBLIOTHEQUES();
   VerifieValeursFinies([](const double (&a)[5]) {
