@@ -353,6 +353,12 @@ double RepartitionKhiDeuxNonCentree(double x, double nu, double lambda, double& 
   // deviations: neither a cut near 0 nor the moment tails would hold them.
   if (x <= 0) return 0;
   if (x == HUGE_VAL) return 1;
+  // Among the subnormals the library gives 0: the mixture's first term,
+  // e^(-λ/2)·(νx/2)^(ν/2)/Γ(ν/2 + 1), leaves out terms of the order of x.
+  if (x < std::numeric_limits<double>::min() && lambda >= 1e-14) {
+    err = 0;
+    return std::exp(-lambda / 2 + nu / 2 * (std::log(nu / 2) + std::log(x)) - std::lgamma(nu / 2 + 1));
+  }
   try {
     if (lambda < 1e-14) {
       const double v = RepartitionKhiDeux(nu * x, nu, err);
