@@ -382,7 +382,7 @@ double ComplementKhiDeuxNonCentree(double v, double nu, double lambda, double pr
 
 namespace {
 
-// ln I_y(p, q) where the ratio underflows, far below its mean p/(p + q): the
+// ln I_y(p, q) far below its mean p/(p + q), where the ratio is tiny: the
 // leading term y^p (1 - y)^q/(p·B(p, q)) times Σ_k (p + q)_k/(p + 1)_k·y^k,
 // whose terms fall from the first on there. NaN when the series does not
 // settle.
@@ -436,9 +436,10 @@ double QueuePsiDeux(double x, double df1, double df2, double delta, double preci
                           int16_t e = 0;
                           const double I = RepartitionBeta(point, p + j, q + j, e);
                           if (e != 0 || !(I >= 0)) return std::nan("");
-                          // A large first shape takes the first ratios below the
-                          // doubles while the later ones, rising, still count.
-                          if (I == 0 && point < (p + j) / (p + q + 2 * j))
+                          // A large first shape takes the first ratios to where the
+                          // ratio keeps few digits (2e-4 off at 1e-305) or none,
+                          // while the later ones, rising, still count.
+                          if (I < 1e-250 && point < (p + j) / (p + q + 2 * j))
                             return LogBetaSousDoubles(point, p + j, q + j);
                           return std::log(I);
                         });
