@@ -353,6 +353,12 @@ double RepartitionKhiDeuxNonCentree(double x, double nu, double lambda, double& 
   // deviations: neither a cut near 0 nor the moment tails would hold them.
   if (x <= 0) return 0;
   if (x == HUGE_VAL) return 1;
+  // Among the subnormals the library gives 0: the mixture's first term,
+  // e^(-λ/2)·(νx/2)^(ν/2)/Γ(ν/2 + 1), leaves out terms of the order of x.
+  if (x < std::numeric_limits<double>::min() && lambda >= 1e-14) {
+    err = 0;
+    return std::exp(-lambda / 2 + nu / 2 * (std::log(nu / 2) + std::log(x)) - std::lgamma(nu / 2 + 1));
+  }
   try {
     if (lambda < 1e-14) {
       const double v = RepartitionKhiDeux(nu * x, nu, err);
@@ -373,6 +379,34 @@ double ComplementKhiDeuxNonCentree(double v, double nu, double lambda, double pr
   if (v == HUGE_VAL) return 0;
   return QueueDirecte(F, true, entree, err, [&] { return SommeQueueKhiDeuxNonCentree(v, nu, lambda); });
 }
+
+namespace {
+
+// ln I_y(p, q) far below its mean p/(p + q), where the ratio is tiny: the
+// leading term y^p (1 - y)^q/(p·B(p, q)) times Σ_k (p + q)_k/(p + 1)_k·y^k,
+// whose terms fall from the first on there. NaN when the series does not
+// settle.
+double LogBetaSousDoubles(double y, double p, double q) {
+  double terme = 1, somme = 1;
+  for (int k = 0; k < 100000; ++k) {
+    terme *= y * (p + q + k) / (p + 1 + k);
+    somme += terme;
+    if (terme < 1e-17 * somme)
+      return p * std::log(y) + q * std::log1p(-y) - std::log(p) + MoinsLnBeta(p, q) + std::log(somme);
+  }
+  return std::nan("");
+}
+
+// The Psi-square law's F at an x below the doubles, from ln x: the mixture's
+// first weight (ν2/(ν2 + λ))^(ν2/2) times the leading term of its first ratio,
+// y^a/(a·B(a, b)), y = ν1·x/(ν2 + λ); what it leaves out is of the order of y.
+double PsiDeuxSousDoubles(double lnx, double df1, double df2, double delta) {
+  const double a = df1 / 2, n2 = std::min(df2, 1e10), b = n2 / 2;
+  const double lny = std::log(df1) + lnx - std::log(n2 + delta);
+  return std::exp(-b * std::log1p(delta / n2) + a * lny - std::log(a) + MoinsLnBeta(a, b));
+}
+
+}  // namespace
 
 double QueuePsiDeux(double x, double df1, double df2, double delta, double precision, bool superieure,
                     int16_t& err) {
@@ -401,7 +435,13 @@ double QueuePsiDeux(double x, double df1, double df2, double delta, double preci
                         [&](double j) {
                           int16_t e = 0;
                           const double I = RepartitionBeta(point, p + j, q + j, e);
-                          return e != 0 || !(I >= 0) ? std::nan("") : std::log(I);
+                          if (e != 0 || !(I >= 0)) return std::nan("");
+                          // A large first shape takes the first ratios to where the
+                          // ratio keeps few digits (2e-4 off at 1e-305) or none,
+                          // while the later ones, rising, still count.
+                          if (I < 1e-250 && point < (p + j) / (p + q + 2 * j))
+                            return LogBetaSousDoubles(point, p + j, q + j);
+                          return std::log(I);
                         });
   };
   // F's 0 at a point above 0 is the cut near 0, where a small first degree of
@@ -709,6 +749,9 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              if (c.z <= 0) return 0.0;
+             // z² below the normal doubles: the law's value there, from ln z.
+             if (c.z < 1e-154 && c.P1 > 0 && c.P2 > 0 && c.P5 >= 0 && (c.P1 <= 1e6 || c.P5 == 0))
+               return PsiDeuxSousDoubles(2 * std::log(c.z), c.P1, c.P2, c.P5);
              return QueuePsiDeux(vb::Checked(c.z * c.z), c.P1, c.P2, c.P5, c.acc, false, e);
            },
        .complement =

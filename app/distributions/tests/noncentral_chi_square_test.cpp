@@ -232,6 +232,42 @@ TEST(KhiDeuxNonCentree, PsiSquareDensityRowsToTheirSeriesAccuracy) {
   }
 }
 
+// Far in the lower tail, where the mixture's first beta ratios underflow (a
+// first shape of 500), z² is below the doubles or x is a subnormal. mpmath at 40 digits: the
+// Psi-square mixture Σ NB_j(ν2/2; ν2/(ν2 + θ)) I_y(ν1/2 + j, ν2/2 + j), y =
+// ν1x/(ν1x + ν2 + θ), betainc for each ratio, at x = z² for the Psi law.
+TEST(KhiDeuxNonCentree, PsiSquareBelowTheDoubles) {
+  REQUIERT_BIBLIOTHEQUES();
+  InitialiseCodesDistributions();
+  struct Cas {
+    const char* code;
+    double n1, n2, theta, x, valeur;
+  } const kCas[] = {
+      {"ps2", 1000, 0.5, 1, 0.00042458066361935872, 9.9999999999987590703e-301},
+      {"ps2", 1000, 0.5, 1, 0.00047185892645495092, 9.99999999999e-281},
+      {"ps2", 1000, 1, 1, 0.00066153649566931495, 1.0000039336366e-280},
+      {"ps2", 1000, 7.3, 1, 0.0026029410524095291, 1.00017158739363e-300},
+      {"psi", 0.5, 2, 3, 1e-200, 2.2493653007613963216e-101},
+      {"psi", 1, 1, 0, 1e-200, 6.3661977236758134308e-201},
+      {"psi", 1, 1, 1, 1e-155, 3.1830988618379067154e-156},
+      // Σ Pois(j; λ/2)·P(ν/2 + j, x/2) by gammainc, x a subnormal (the double's own value).
+      {"ki2nc", 0.5, 0, 100, 2e-313, 1.1966160430023114235e-100},
+  };
+  for (const Cas& c : kCas) {
+    const operations_loi::Valeur f = operations_loi::F(c.code, {c.n1, c.n2, 0, 0, c.theta, 0, 1}, c.x);
+    EXPECT_TRUE(f.ok) << c.code << ' ' << c.x;
+    EXPECT_NEAR(f.v / c.valeur, 1, 1e-9) << c.code << ' ' << c.x;
+    const operations_loi::Valeur q = operations_loi::Q(c.code, {c.n1, c.n2, 0, 0, c.theta, 0, 1}, c.valeur);
+    EXPECT_TRUE(q.ok) << c.code << ' ' << c.x;
+    EXPECT_NEAR(q.v / c.x, 1, 1e-9) << c.code << ' ' << c.x;
+  }
+  // The quantile of 1e-100 is a subnormal, the double nearest it (mpmath:
+  // F there is 1e-100·(1 + 3.6e-12), at the next double up 1 + 1.6e-11).
+  const operations_loi::Valeur q = operations_loi::Q("ki2nc", {0.5, 0, 0, 0, 100, 0, 1}, 1e-100);
+  EXPECT_TRUE(q.ok);
+  EXPECT_EQ(q.v, 9.7546279838214016e-314);
+}
+
 TEST(KhiDeuxNonCentree, BadArgumentsGiveNumbers) {
   REQUIERT_BIBLIOTHEQUES();
   VerifieValeursFinies([](const double (&a)[5]) {
