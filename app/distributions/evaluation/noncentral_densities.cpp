@@ -95,6 +95,24 @@ double LnMomentExpChi(double k, double b) {
   return k * lnRapport - dv * (vb + v0) / 2 - b * vb + somme(vb, b) - somme(v0, 0);
 }
 
+// ln(1 + p·(e^t - 1)), q = 1 - p, in a form for each reach of t (a small ν
+// makes the walks below long).
+double LnUnPlusFraction(double p, double q, double t) {
+  if (t > 1) return t + std::log(p + q * std::exp(-t));
+  if (t < -1) return std::log(q + p * std::exp(t));
+  return std::log1p(p * std::expm1(t));
+}
+
+// Adds e^lp to the sum held as somme·e^M, M the largest term so far.
+void AjouteEnLog(double lp, double& M, double& somme) {
+  if (lp > M) {
+    somme = somme * std::exp(M - lp) + 1;
+    M = lp;
+  } else {
+    somme += std::exp(lp - M);
+  }
+}
+
 // ln E[(1 + 2w·√(Y(1 - Y)))^(-(a+b)/2)] for Y a beta(b/2, a/2) variable and
 // w ≥ 0: E[e^(-w·χa·χb)] for two independent chi variables, the K-prime's
 // counterpart of the factor above, reduced to one angle. The trapezoid rule in
@@ -105,25 +123,13 @@ double LnMomentExpChi(double k, double b) {
 double LnMoyennePenaliteBeta(double a, double b, double w) {
   const double c = (a + b) / 2, y0 = b / (a + b), z0 = a / (a + b), s0 = std::log(b / a);
   const double h = std::min(1 / (3 * std::sqrt(c * (y0 * z0 + w / 4))), 0.1);
-  // ln(1 + p·(e^t - 1)), q = 1 - p, in a form for each reach of t (a small
-  // ν makes the walk long).
-  auto l1 = [](double p, double q, double t) {
-    if (t > 1) return t + std::log(p + q * std::exp(-t));
-    if (t < -1) return std::log(q + p * std::exp(t));
-    return std::log1p(p * std::expm1(t));
-  };
   double poids = 0, M = -HUGE_VAL, somme = 0;  // somme relative to e^M
   // Adds the node s0 + t; true once the rest of the walk that way cannot count.
   auto ajoute = [&](double t) {
-    const double lw = -(b / 2) * l1(z0, y0, -t) - (a / 2) * l1(y0, z0, t);
+    const double lw = -(b / 2) * LnUnPlusFraction(z0, y0, -t) - (a / 2) * LnUnPlusFraction(y0, z0, t);
     const double lp = lw - c * std::log1p(w / std::cosh((s0 + t) / 2));
     poids += std::exp(lw);
-    if (lp > M) {
-      somme = somme * std::exp(M - lp) + 1;
-      M = lp;
-    } else {
-      somme += std::exp(lp - M);
-    }
+    AjouteEnLog(lp, M, somme);
     const double pente = std::fabs((b / 2) * z0 / (z0 + y0 * std::exp(t)) - (a / 2) * y0 / (y0 + z0 * std::exp(-t)));
     const double r = std::exp(-pente * h);
     return r < 1 && lw + std::log(r / (1 - r)) < M + std::log(1e-17 * somme);
@@ -149,11 +155,6 @@ double LnMoyennePenaliteBeta(double a, double b, double w) {
 double LnMoyenneGainBeta(double a, double b, double e) {
   const double c = (a + b) / 2, y0 = b / (a + b), z0 = a / (a + b), s0 = std::log(b / a);
   const double h = std::min({1 / (3 * std::sqrt(c * y0 * z0)), 2 * std::sqrt(e / (c + 1)) / 3, 0.1});
-  auto l1 = [](double p, double q, double t) {
-    if (t > 1) return t + std::log(p + q * std::exp(-t));
-    if (t < -1) return std::log(q + p * std::exp(t));
-    return std::log1p(p * std::expm1(t));
-  };
   // ln(1 - (1 - e)/cosh v): near v = 0 as (2 sinh²(v/2) + e)/cosh v.
   auto lnFacteur = [&](double v) {
     const double sech = 1 / std::cosh(v);
@@ -163,15 +164,10 @@ double LnMoyenneGainBeta(double a, double b, double e) {
   };
   double poids = 0, M = -HUGE_VAL, somme = 0;  // somme relative to e^M
   auto ajoute = [&](int sens, double t) {
-    const double lw = -(b / 2) * l1(z0, y0, -t) - (a / 2) * l1(y0, z0, t);
+    const double lw = -(b / 2) * LnUnPlusFraction(z0, y0, -t) - (a / 2) * LnUnPlusFraction(y0, z0, t);
     const double lp = lw - c * lnFacteur((s0 + t) / 2);
     poids += std::exp(lw);
-    if (lp > M) {
-      somme = somme * std::exp(M - lp) + 1;
-      M = lp;
-    } else {
-      somme += std::exp(lp - M);
-    }
+    AjouteEnLog(lp, M, somme);
     // Short of both tops the rest may still rise.
     if (sens * t < 0 || sens * (s0 + t) < 0) return false;
     const double pente = std::fabs((b / 2) * z0 / (z0 + y0 * std::exp(t)) - (a / 2) * y0 / (y0 + z0 * std::exp(-t)));
