@@ -570,10 +570,12 @@ double QueueKPrime(double x, double nu1, double nu2, double delta, double precis
   if (nu1 < 1e10 && nu2 >= 1e10) return QueueLambdaPrime(x, nu1, delta, precision, err);
   const int16_t entree = err;
   const double v = RepartitionKPrime(x, nu1, nu2, delta, precision, err);
+  // Where the integral serves.
+  const bool directe =
+      nu1 < 1e10 && nu2 < 1e10 && std::fabs(delta) >= 1e-14 && std::isfinite(delta) && std::isfinite(x);
   // Where the series fails (its rounding charge at a large noncentrality),
   // the integral holds the whole law, as for the Lambda-prime law.
-  if (err == -1 && nu1 < 1e10 && nu2 < 1e10 && std::fabs(delta) >= 1e-14 && std::isfinite(delta) &&
-      std::isfinite(x)) {
+  if (err == -1 && directe) {
     const double d = QueueDirecteKPrime(x, nu1, nu2, delta, precision);
     if (d >= 0 && d <= 1) {
       err = entree;
@@ -581,8 +583,6 @@ double QueueKPrime(double x, double nu1, double nu2, double delta, double precis
     }
   }
   if (err < 0 || v < 0 || v > 1) return v;
-  const bool directe =
-      nu1 < 1e10 && nu2 < 1e10 && std::fabs(delta) >= 1e-14 && std::isfinite(delta) && std::isfinite(x);
   // Near 1 the value is checked on 1 less the upper tail, the lower one of
   // -K': a 1 (the moments' cut-off at a large noncentrality, where the law's
   // power tails reach far beyond it) and the series' drift there (1e-6 at
