@@ -49,7 +49,7 @@ Exacts CalculeExacts(int32_t n) {
 
 double QuantileGamma(double p, double forme, double echelle) {
   const ResultatLoi q =
-      QuantileDistribution(0, std::string(CodeGamma), 0, 0, 0, p, 0, forme, 0, 0, 0, 0, echelle, kPrecision);
+      QuantileDistribution(0, {.Tdis = std::string(CodeGamma), .P = {.P2 = forme, .P7 = echelle}}, 0, p, kPrecision);
   if (q.statut != statut_loi::Succes) throw std::runtime_error("gamma quantile");
   return q.valeur;
 }

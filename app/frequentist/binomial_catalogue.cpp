@@ -90,8 +90,8 @@ double DegresLiberte(double pi, double N) {
 }
 
 double QuantileKhiDeuxCatalogue(double p, double df, int16_t& err) {
-  return ValeurEtStatut(QuantileDistribution(0, std::string(Codekh2), 0, 0, 1e100, p, 0, df, 0, 0, 0, 0, 1, 1e-10),
-                        err);
+  return ValeurEtStatut(
+      QuantileDistribution(0, {.Tdis = std::string(Codekh2), .P = {.P2 = df}, .E = 1e100}, 0, p, 1e-10), err);
 }
 
 // The data and derived values of one call, and the limits it fills.
@@ -156,9 +156,13 @@ void Calcul::Execute(std::string_view code) {
     if (n <= 1000) {
       const std::string law(CodeBetMB);
       if (bas())
-        lower = ValeurEtStatut(QuantileDistribution(0, law, 0, 0, 1, alpha, x, m, n, 0, 0, 0, 1, 1e-10), errLower);
+        lower = ValeurEtStatut(
+            QuantileDistribution(0, {.Tdis = law, .P = {.P1 = x, .P2 = m, .P3 = n}, .E = 1}, 0, alpha, 1e-10),
+            errLower);
       if (haut())
-        upper = ValeurEtStatut(QuantileDistribution(0, law, 0, 0, 1, 1 - alpha, x, m, n, 0, 0, 0, 1, 1e-10), errUpper);
+        upper = ValeurEtStatut(
+            QuantileDistribution(0, {.Tdis = law, .P = {.P1 = x, .P2 = m, .P3 = n}, .E = 1}, 0, 1 - alpha, 1e-10),
+            errUpper);
     } else {
       label += " (approximation)";
       Beta(x + 0.5, m + 0.5);

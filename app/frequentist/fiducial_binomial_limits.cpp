@@ -16,7 +16,10 @@ constexpr int kDemiPasMaximum = 200;
 
 double Quantile(double p, int32_t x, int32_t n, double weight, int16_t& err) {
   return ValeurEtStatut(
-      QuantileDistribution(0, std::string(CodeBinCF), 0, 0, 1, p, x, n - x, weight, 0, 0, 0, 1, kPrecision), err);
+      QuantileDistribution(
+          0, {.Tdis = std::string(CodeBinCF), .P = {.P1 = double(x), .P2 = double(n - x), .P3 = weight}, .E = 1}, 0, p,
+          kPrecision),
+      err);
 }
 
 ResultatLoi Repartition(const LoiParCode& loi, double t, int32_t x, int32_t n, double weight) {

@@ -78,10 +78,11 @@ int16_t IntervalleBinomialeNegative(int16_t flag, int16_t method, double s, doub
       upper = LimiteSuperieureBlakerBinomialeNegative(kTolerance, 2 * alpha, vb::CLng(a), vb::CLng(s));
     } else if (code == "MID") {
       const std::string law(CodeBNMp);
-      lower =
-          ValeurEtStatut(QuantileDistribution(0, law, 0, 0, 1e100, alpha, s, a, 0, 0, 0, 0, 1, kTolerance), errLower);
-      upper = ValeurEtStatut(QuantileDistribution(0, law, 0, 0, 1e100, 1 - alpha, s, a, 0, 0, 0, 0, 1, kTolerance),
-                             errUpper);
+      lower = ValeurEtStatut(
+          QuantileDistribution(0, {.Tdis = law, .P = {.P1 = s, .P2 = a}, .E = 1e100}, 0, alpha, kTolerance), errLower);
+      upper = ValeurEtStatut(
+          QuantileDistribution(0, {.Tdis = law, .P = {.P1 = s, .P2 = a}, .E = 1e100}, 0, 1 - alpha, kTolerance),
+          errUpper);
     }
     return 0;
   } catch (const std::exception&) {

@@ -90,7 +90,10 @@ void Calcul::Execute(std::string_view code) {
     }
     auto Q = [&](double p, int16_t& err) {
       return ValeurEtStatut(
-          QuantileDistribution(400, law, 0, 0, 1e100, p, a + 0.5, b + 0.5, c + 0.5, d + 0.5, 0, 0, 1, kPrecision), err);
+          QuantileDistribution(
+              400, {.Tdis = law, .P = {.P1 = a + 0.5, .P2 = b + 0.5, .P3 = c + 0.5, .P4 = d + 0.5}, .E = 1e100}, 0, p,
+              kPrecision),
+          err);
     };
     if (bas) lower = Q(alpha, errLower);
     if (haut) upper = Q(1 - alpha, errUpper);

@@ -95,8 +95,10 @@ void Calcul::Execute(std::string_view code) {
     Gamma(x + 1, PlusGrand(x, 1));
   } else if (code == "MID") {
     const std::string law(CodeGams);
-    lower = ValeurEtStatut(QuantileDistribution(0, law, 0, 0, 1e100, alpha, x, t, 0, 0, 0, 0, 1, 1e-10), errLower);
-    upper = ValeurEtStatut(QuantileDistribution(0, law, 0, 0, 1e100, 1 - alpha, x, t, 0, 0, 0, 0, 1, 1e-10), errUpper);
+    lower = ValeurEtStatut(QuantileDistribution(0, {.Tdis = law, .P = {.P1 = x, .P2 = t}, .E = 1e100}, 0, alpha, 1e-10),
+                           errLower);
+    upper = ValeurEtStatut(
+        QuantileDistribution(0, {.Tdis = law, .P = {.P1 = x, .P2 = t}, .E = 1e100}, 0, 1 - alpha, 1e-10), errUpper);
   } else if (code == "WALD" || (code == "WALDm" && x > 0)) {
     Centre(r(), z * Sqr(r() / t));
   } else if (code == "WALDm" || (code == "MVS" && x <= 0)) {

@@ -50,8 +50,10 @@ std::optional<Brute> Calcule(std::string_view code, double t1, double x1, double
   const double a1 = x1 + 0.5, a2 = x2 + 0.5;
   const bool corrige = regles.corrections;
   auto Q = [&](std::string_view law, double a, double b) {
-    return ValeurEtStatut(QuantileDistribution(0, std::string(law), 0, -1e100, 1e100, p, a, b, 0, 0, 0, 0, rho, 1e-11),
-                          err);
+    return ValeurEtStatut(
+        QuantileDistribution(0, {.Tdis = std::string(law), .P = {.P1 = a, .P2 = b, .P7 = rho}, .D = -1e100, .E = 1e100},
+                             0, p, 1e-11),
+        err);
   };
   auto Extremite = [&](double x) { return x == 0 || x == n; };
 

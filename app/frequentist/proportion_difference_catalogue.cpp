@@ -85,7 +85,10 @@ struct Calcul {
   void Bayes(double A1, double B1, double A2, double B2) {
     auto Q = [&](double p, int16_t& err) {
       return ValeurEtStatut(
-          QuantileDistribution(400, std::string(Codebbd), 0, -1, 1, p, A1, B1, A2, B2, 0, 0, 1, 1e-8, avancement), err);
+          QuantileDistribution(
+              400, {.Tdis = std::string(Codebbd), .P = {.P1 = A1, .P2 = B1, .P3 = A2, .P4 = B2}, .D = -1, .E = 1}, 0, p,
+              1e-8, avancement),
+          err);
     };
     if (bas) lower = Q(alpha, errLower);
     if (haut) upper = Q(1 - alpha, errUpper);

@@ -24,8 +24,11 @@ int16_t IntervalleRapportBinomiales(int16_t method, double alpha, int16_t side, 
     if (method == 1) {
       label = std::string("Bayes ") + (french ? "initiale " : "prior ") + "Beta(1/2,1/2) - Beta(1/2,1/2) [Jeffreys]";
       auto Q = [&](double p, int16_t& err) {
-        return ValeurEtStatut(QuantileDistribution(400, std::string(Codebbr), 0, 0, 1e100, p, a + 0.5, b + 0.5, c + 0.5,
-                                                   d + 0.5, 0, 0, 1, 1e-7),
+        return ValeurEtStatut(QuantileDistribution(400,
+                                                   {.Tdis = std::string(Codebbr),
+                                                    .P = {.P1 = a + 0.5, .P2 = b + 0.5, .P3 = c + 0.5, .P4 = d + 0.5},
+                                                    .E = 1e100},
+                                                   0, p, 1e-7),
                               err);
       };
       if (bas) lower = Q(alpha, errLower);

@@ -22,13 +22,15 @@ bool Degeneree(double a, double b, std::optional<double>& result, int16_t& err) 
 std::optional<double> LimiteBeta(double a, double b, double p, int16_t& err) {
   std::optional<double> result;
   if (Degeneree(a, b, result, err)) return result;
-  return ValeurEtStatut(QuantileDistribution(0, std::string(CodeBet), 0, 0, 1, p, a, b, 0, 0, 0, 0, 1, kPrecision),
-                        err);
+  return ValeurEtStatut(
+      QuantileDistribution(0, {.Tdis = std::string(CodeBet), .P = {.P1 = a, .P2 = b}, .E = 1}, 0, p, kPrecision), err);
 }
 
 std::optional<double> LimiteGamma(double a, double b, double p, int16_t& err) {
   std::optional<double> result;
   if (Degeneree(a, b, result, err)) return result;
   return ValeurEtStatut(
-      QuantileDistribution(0, std::string(CodeGamma), 0, 0, 1e100, p, 0, a, 0, 0, 0, 0, 1 / b, kPrecision), err);
+      QuantileDistribution(0, {.Tdis = std::string(CodeGamma), .P = {.P2 = a, .P7 = 1 / b}, .E = 1e100}, 0, p,
+                           kPrecision),
+      err);
 }

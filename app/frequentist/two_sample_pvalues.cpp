@@ -328,7 +328,10 @@ double PValeurOddsRatioCorrigee(double psi, double x1, double x2, double n1, dou
 
 double QuantileFonctionPValeur(const std::string& code, double P1, double P2, double P3, double P4, double p,
                                int16_t& err, const Avancement& avancement) {
-  return ValeurEtStatut(QuantileDistribution(0, code, 0, -1, 1, p, P1, P2, P3, P4, 0, 0, 1, 1e-5, avancement), err);
+  return ValeurEtStatut(
+      QuantileDistribution(0, {.Tdis = code, .P = {.P1 = P1, .P2 = P2, .P3 = P3, .P4 = P4}, .D = -1, .E = 1}, 0, p,
+                           1e-5, avancement),
+      err);
 }
 
 void EnregistreFonctionsPValeur() {

@@ -16,8 +16,8 @@ double EvaluateurFrequentisteParCode::Repartition(const std::string& code, doubl
 double EvaluateurFrequentisteParCode::Quantile(const std::string& code, double proba, double bas, double haut,
                                                const ParametresLoi& p, double precision, int16_t& statut) {
   statut = 0;
-  return ValeurEtStatut(
-      QuantileDistribution(0, code, 0, bas, haut, proba, p.P1, p.P2, p.P3, p.P4, p.P5, p.P6, p.P7, precision), statut);
+  return ValeurEtStatut(QuantileDistribution(0, {.Tdis = code, .P = p, .D = bas, .E = haut}, 0, proba, precision),
+                        statut);
 }
 
 double EvaluateurFrequentisteParCode::QuantilePsi(double proba, double echelle, double dl1, double dl2,

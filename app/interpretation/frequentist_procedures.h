@@ -12,12 +12,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/distributions/evaluation/law_components.h"
 #include "app/interpretation/statements.h"
-
-// P1 to P7 of one component of weight 1.
-struct ParametresLoi {
-  double P1 = 0, P2 = 0, P3 = 0, P4 = 0, P5 = 0, P6 = 0, P7 = 1;
-};
 
 // The three evaluations the procedures make; statut 0, -1 for a failure
 // (result -1) or 22 for an approximate result.

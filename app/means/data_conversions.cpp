@@ -15,12 +15,14 @@ constexpr double kBorne = 1e100;
 double TestDepuisProbabilite(double p, double d, double df1, double q, int16_t& erreur) {
   erreur = 0;
   if (df1 == 1) {
-    const double t =
-        ValeurEtStatut(QuantileDistribution(0, "tg", 0, -kBorne, kBorne, p / 2, 0, q, 0, 0, 1, 0, 1, 1e-10), erreur);
+    const double t = ValeurEtStatut(
+        QuantileDistribution(0, {.Tdis = "tg", .P = {.P2 = q, .P5 = 1}, .D = -kBorne, .E = kBorne}, 0, p / 2, 1e-10),
+        erreur);
     return d >= 0 ? -t : t;
   }
-  const double y =
-      ValeurEtStatut(QuantileDistribution(0, "ps2", 0, -kBorne, kBorne, 1 - p, df1, q, 0, 0, 0, 0, 1, 1e-10), erreur);
+  const double y = ValeurEtStatut(
+      QuantileDistribution(0, {.Tdis = "ps2", .P = {.P1 = df1, .P2 = q}, .D = -kBorne, .E = kBorne}, 0, 1 - p, 1e-10),
+      erreur);
   return std::sqrt(y);
 }
 

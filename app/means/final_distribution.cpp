@@ -397,7 +397,9 @@ void DecritCourbes235(CalculFinal& c, DistributionsEffet& r, const MotsCourbes& 
           for (Descripteur* x : trois(3)) std::swap(x->P[2], x->P[3]);
           int16_t erreur = 0;
           const double tp = ValeurEtStatut(
-              QuantileDistribution(0, std::string(Codetg), 0, -kPlafond, kPlafond, c.p, 0, c.qf, 0, 0, 1, 0, 1, 1e-10),
+              QuantileDistribution(
+                  0, {.Tdis = std::string(Codetg), .P = {.P2 = c.qf, .P5 = 1}, .D = -kPlafond, .E = kPlafond}, 0, c.p,
+                  1e-10),
               erreur);
           const double signe = inferieure ? -1 : 1;
           for (int j = 0; j < 3; ++j) {

@@ -198,8 +198,10 @@ void GrilleResultats::ColorationFinale() {
 std::optional<double> QuantileEffetCalibre(double p, double nuPrime, double d, double s, double c, double accuracy) {
   const double t = vb::Divide(vb::Divide(d, s), c);
   int16_t err = 0;
-  const double x =
-      ValeurEtStatut(QuantileDistribution(0, "Lp", 0, -1e100, 1e100, p, 0, nuPrime, 0, 0, t, 0, c, accuracy), err);
+  const double x = ValeurEtStatut(
+      QuantileDistribution(0, {.Tdis = "Lp", .P = {.P2 = nuPrime, .P5 = t, .P7 = c}, .D = -1e100, .E = 1e100}, 0, p,
+                           accuracy),
+      err);
   if (err < 0) return std::nullopt;
   return x;
 }

@@ -18,9 +18,14 @@ struct Echec : std::runtime_error {
 };
 
 double Quantile(const char* code, double p, double P2, double P5, double P7, double precision, int16_t& statut) {
-  return ValeurEtStatut(QuantileDistribution(0, code, 0, kBas, kHaut, p, code == std::string("tg") ? 1 : 0, P2, 0, 0,
-                                             P5, 0, P7, precision),
-                        statut);
+  return ValeurEtStatut(
+      QuantileDistribution(0,
+                           {.Tdis = code,
+                            .P = {.P1 = code == std::string("tg") ? 1.0 : 0.0, .P2 = P2, .P5 = P5, .P7 = P7},
+                            .D = kBas,
+                            .E = kHaut},
+                           0, p, precision),
+      statut);
 }
 
 // A failed distribution function gives -1, which the complements would turn

@@ -12,10 +12,12 @@ namespace {
 // q_ν(p), tried at the accuracy asked and again at the looser one.
 double QuantileStudent(double p, double nu, double precision, double secours, int16_t& err) {
   err = 0;
-  double q = ValeurEtStatut(QuantileDistribution(0, "tg", 0, -1e300, 1e300, p, 0, nu, 0, 0, 0, 0, 1, precision), err);
+  double q = ValeurEtStatut(
+      QuantileDistribution(0, {.Tdis = "tg", .P = {.P2 = nu}, .D = -1e300, .E = 1e300}, 0, p, precision), err);
   if (err != 0) {
     err = 0;
-    q = ValeurEtStatut(QuantileDistribution(0, "tg", 0, -1e300, 1e300, p, 0, nu, 0, 0, 0, 0, 1, secours), err);
+    q = ValeurEtStatut(QuantileDistribution(0, {.Tdis = "tg", .P = {.P2 = nu}, .D = -1e300, .E = 1e300}, 0, p, secours),
+                       err);
   }
   return q;
 }

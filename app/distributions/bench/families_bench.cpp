@@ -202,7 +202,8 @@ void QuantilesTarvo(benchmark::State& state, Famille<Loi> f) {
                            err));
       } else {
         benchmark::DoNotOptimize(ValeurEtStatut(
-            QuantileDistribution(0, f.code, 0, 0, 0, p, f.P[0], f.P[1], f.P[2], f.P[3], f.P[4], f.P[5], f.P[6], 1e-10),
+            QuantileDistribution(0, {.Tdis = f.code, .P = {f.P[0], f.P[1], f.P[2], f.P[3], f.P[4], f.P[5], f.P[6]}}, 0,
+                                 p, 1e-10),
             err));
       }
       if (err != 0) pire = err;

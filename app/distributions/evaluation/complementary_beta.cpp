@@ -21,8 +21,8 @@ double RepartitionBetaComplementaire(double x, double a, double b, double accura
   if (x <= 0) return 0;
   if (x >= 1) return 1;
   return SousPiege(err, -1, -1.0, [&] {
-    const ResultatLoi q =
-        QuantileDistribution(0, std::string(CodeBet), 0, 0, 1, x, a, b, 0, 0, 1, 0, 1, vb::Divide(accuracy, 100));
+    const ResultatLoi q = QuantileDistribution(
+        0, {.Tdis = std::string(CodeBet), .P = {.P1 = a, .P2 = b, .P5 = 1}, .E = 1}, 0, x, vb::Divide(accuracy, 100));
     if (q.statut != statut_loi::Succes) {
       err = statut_loi::Echec;
       return -1.0;
@@ -39,7 +39,8 @@ double DensiteBetaComplementaire(double x, double a, double b, int16_t& err) {
   if (x == 0) return a >= 1 ? -1 : 0;
   if (x == 1) return b >= 1 ? -1 : 0;
   try {
-    const ResultatLoi r = QuantileDistribution(0, std::string(CodeBet), 0, 0, 1, x, a, b, 0, 0, 0, 0, 1, 1e-9);
+    const ResultatLoi r =
+        QuantileDistribution(0, {.Tdis = std::string(CodeBet), .P = {.P1 = a, .P2 = b}, .E = 1}, 0, x, 1e-9);
     if (r.statut != statut_loi::Succes) {
       err = 0;
       return -1;

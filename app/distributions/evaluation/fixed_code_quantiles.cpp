@@ -13,7 +13,9 @@ namespace {
 
 ResultatLoi Q(std::string_view code, double D, double E, double p, double P1, double P2, double P3, double P4,
               double P5, double P7, double accuracy) {
-  return QuantileDistribution(0, std::string(code), 0, D, E, p, P1, P2, P3, P4, P5, 0, P7, accuracy);
+  return QuantileDistribution(
+      0, {.Tdis = std::string(code), .P = {.P1 = P1, .P2 = P2, .P3 = P3, .P4 = P4, .P5 = P5, .P7 = P7}, .D = D, .E = E},
+      0, p, accuracy);
 }
 
 // What a trapped failure gives.

@@ -8,6 +8,22 @@
 #include <string>
 #include <vector>
 
+// The seven parameter values of one component, named for the vectors they
+// fill: Param1 … Param4, NonCentre, Position and Echelle; a standard location
+// and scale unless given.
+struct ParametresLoi {
+  double P1 = 0, P2 = 0, P3 = 0, P4 = 0, P5 = 0, P6 = 0, P7 = 1;
+};
+
+// One plain component given by its code and its parameter values: no
+// transformation, no truncation (D and E are handed on as the bounds and do
+// not change a result).
+struct LoiUnComposant {
+  std::string Tdis{};
+  ParametresLoi P{};
+  double D = 0, E = 0;
+};
+
 // A view on vectors its caller keeps: passed whole through the evaluation by
 // code, so that a call per point copies nothing. Built in place from the
 // caller's vectors; it must not outlive them.

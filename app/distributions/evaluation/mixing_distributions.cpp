@@ -85,7 +85,8 @@ double IntegreRepartitionMelange(double x, const std::string& code, double q, do
         y[2 * n] = y[n] < mode && mode < y[3 * n] ? mode : c * c * c;
       } else {
         auto Q = [&](double p, double acc) {
-          return QuantileDistribution(0, mixingCode, 0, 0, 1, p, P1, P2, 0, 0, P5, 0, P7, acc);
+          return QuantileDistribution(0, {.Tdis = mixingCode, .P = {.P1 = P1, .P2 = P2, .P5 = P5, .P7 = P7}, .E = 1}, 0,
+                                      p, acc);
         };
         auto Qsur = [&](double p, double acc) {
           const ResultatLoi r = Q(p, acc);

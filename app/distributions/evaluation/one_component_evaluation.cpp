@@ -100,15 +100,18 @@ ResultatLoi RepartitionDistribution(const LoiParCode& loi, const std::string& Td
   return Repartition(loi, Tdis, ModeIntervalle, D, E, x, P1, P2, P3, P4, P5, P6, P7, Precision);
 }
 
-ResultatLoi QuantileDistribution(int32_t NombrePas, const std::string& Tdis, int16_t ModeIntervalle, double D, double E,
-                                 double p, double P1, double P2, double P3, double P4, double P5, double P6, double P7,
+ResultatLoi QuantileDistribution(int32_t NombrePas, const LoiUnComposant& loi, int16_t ModeIntervalle, double p,
                                  double Precision, const Avancement& avancement) {
-  if (const auto q = QuantileUnComposant(Tdis, ModeIntervalle, p, P1, P2, P3, P4, P5, P6, P7, Precision)) return *q;
+  const ParametresLoi& P = loi.P;
+  if (const auto q =
+          QuantileUnComposant(loi.Tdis, ModeIntervalle, p, P.P1, P.P2, P.P3, P.P4, P.P5, P.P6, P.P7, Precision))
+    return *q;
   // The search, or no closed form at these parameters: the whole routine
   // answers, from the bounds on.
-  const ArraysUnComposant a(P1, P2, P3, P4, P5, P6, P7);
+  const ArraysUnComposant a(P.P1, P.P2, P.P3, P.P4, P.P5, P.P6, P.P7);
   return CalculeQuantile(
-      NombrePas, {Tdis, kSansTransformation, 1, 0, 0, 0, D, E, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, 0, 1},
+      NombrePas,
+      {loi.Tdis, kSansTransformation, 1, 0, 0, 0, loi.D, loi.E, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, 0, 1},
       ModeIntervalle, p, Precision, avancement);
 }
 

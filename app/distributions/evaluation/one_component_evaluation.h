@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/distributions/codes/law_result.h"
+#include "app/distributions/evaluation/law_components.h"
 #include "app/platform/runtime/progress.h"
 
 struct LoiParCode;  // cumulative_by_code.h
@@ -20,9 +21,9 @@ ResultatLoi RepartitionDistribution(const LoiParCode& loi, const std::string& Td
                                     double E, double x, double P1, double P2, double P3, double P4, double P5,
                                     double P6, double P7, double Precision);
 
-// CalculeQuantile's result; a search (no closed form) stops as its does.
-ResultatLoi QuantileDistribution(int32_t NombrePas, const std::string& Tdis, int16_t ModeIntervalle, double D, double E,
-                                 double p, double P1, double P2, double P3, double P4, double P5, double P6, double P7,
+// CalculeQuantile's result for the one component; a search (no closed form)
+// stops as its does.
+ResultatLoi QuantileDistribution(int32_t NombrePas, const LoiUnComposant& loi, int16_t ModeIntervalle, double p,
                                  double Precision, const Avancement& avancement = {});
 
 // k2, the smallest integer of MinEntier … MaxEntier with F(k2) >= p, for the

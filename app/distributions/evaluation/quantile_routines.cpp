@@ -53,11 +53,11 @@ int32_t QuantileBinomiale(double p, double pi, int32_t n, int16_t& err) {
 }
 
 ResultatLoi QuantileGamma(double p, double shape, double accuracy) {
-  return QuantileDistribution(0, std::string(CodeGamma), 0, 0, 1e300, p, 0, shape, 0, 0, 0, 0, 1, accuracy);
+  return QuantileDistribution(0, {.Tdis = std::string(CodeGamma), .P = {.P2 = shape}, .E = 1e300}, 0, p, accuracy);
 }
 
 ResultatLoi QuantileBeta(double p, double a, double b, double accuracy) {
-  return QuantileDistribution(0, std::string(CodeBet), 0, 0, 1, p, a, b, 0, 0, 0, 0, 1, accuracy);
+  return QuantileDistribution(0, {.Tdis = std::string(CodeBet), .P = {.P1 = a, .P2 = b}, .E = 1}, 0, p, accuracy);
 }
 
 ResultatLoi QuantilePhiInverse(double p, double c, double nu, double accuracy) {

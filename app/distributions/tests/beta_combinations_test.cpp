@@ -272,7 +272,8 @@ TEST_F(CombinaisonsBetas, QuantilesInBothTails) {
                        Cas{"bbo", 2, 3, 4, 5, 1e-8, 3.162777609479509316e-5, 1e-11},
                        Cas{"bbo", 2, 3, 4, 5, 0.99999999, 2368.0255146725948949, 5e-10},
                        Cas{"bbo", 2, 3, 4, 5, 0.9999999999999999, 1080268.7770245138871, 1e-11}}) {
-    const ResultatLoi Q = QuantileDistribution(0, k.code, 0, 0, 0, k.p, k.P1, k.P2, k.P3, k.P4, 0, 0, 1, 1e-10);
+    const ResultatLoi Q =
+        QuantileDistribution(0, {.Tdis = k.code, .P = {.P1 = k.P1, .P2 = k.P2, .P3 = k.P3, .P4 = k.P4}}, 0, k.p, 1e-10);
     EXPECT_EQ(Q.statut, 0) << k.code << ' ' << k.p;
     EXPECT_NEAR(Q.valeur, k.q, k.relatif * std::fabs(k.q)) << k.code << ' ' << k.p;
   }

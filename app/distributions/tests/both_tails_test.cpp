@@ -46,7 +46,9 @@ double F(const Point& r, int16_t& e) {
 
 double Q(const Point& r, int16_t& e) {
   return ValeurEtStatut(
-      QuantileDistribution(0, r.code, 0, 0, 0, r.x, r.P[0], r.P[1], r.P[2], r.P[3], r.P[4], r.P[5], r.P[6], 1e-10), e);
+      QuantileDistribution(0, {.Tdis = r.code, .P = {r.P[0], r.P[1], r.P[2], r.P[3], r.P[4], r.P[5], r.P[6]}}, 0, r.x,
+                           1e-10),
+      e);
 }
 
 void Verifie(const Point& r, double v, int16_t e, const char* quoi) {

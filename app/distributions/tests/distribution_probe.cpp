@@ -125,8 +125,9 @@ int main(int argc, char** argv) {
     } else if (LoiEntiere(code)) {
       v = QuantileEntier(code, c, x, precision, flag);
     } else {
-      v = ValeurEtStatut(QuantileDistribution(0, code, 0, 0, 0, x, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision),
-                         flag);
+      v = ValeurEtStatut(
+          QuantileDistribution(0, {.Tdis = code, .P = {p[0], p[1], p[2], p[3], p[4], p[5], p[6]}}, 0, x, precision),
+          flag);
     }
     char texte[64];
     std::snprintf(texte, sizeof texte, "%.17g", v);

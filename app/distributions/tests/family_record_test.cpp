@@ -52,8 +52,8 @@ struct Composante {
       return ValeurEtStatut(
           QuantileDiscretDistribution(p, bas, haut, code, 0, 1000, P[0], P[1], P[2], P[3], P[4], 1e-10), err);
     }
-    return ValeurEtStatut(QuantileDistribution(0, code, 0, 0, 0, p, P[0], P[1], P[2], P[3], P[4], P[5], P[6], 1e-10),
-                          err);
+    return ValeurEtStatut(
+        QuantileDistribution(0, {.Tdis = code, .P = {P[0], P[1], P[2], P[3], P[4], P[5], P[6]}}, 0, p, 1e-10), err);
   }
   // One draw: the flag of the integer or of the continuous draw by code.
   int16_t Tirage() const {

@@ -149,7 +149,8 @@ TEST(JBetaDistribution, TheQuantileKeepsTheFlagOfItsDistributionFunction) {
   REQUIERT_BIBLIOTHEQUES();
   ParametreJBeta = 1;
   const double p = 1.9719676628518257e-6;  // F at 1e-12, as above
-  const ResultatLoi Q = QuantileDistribution(0, "BetJ", 0, 0, 0, p, 0.5, 3, 4, 2, 1, 0, 1, 1e-10);
+  const ResultatLoi Q =
+      QuantileDistribution(0, {.Tdis = "BetJ", .P = {.P1 = 0.5, .P2 = 3, .P3 = 4, .P4 = 2, .P5 = 1}}, 0, p, 1e-10);
   EXPECT_EQ(Q.statut, statut_loi::Approche);
   EXPECT_NEAR(Q.valeur, 1e-12, 1e-15);
   ParametreJBeta = 0.0;
@@ -180,7 +181,8 @@ TEST(JBetaDistribution, DensityAndQuantileInBothTails) {
     }
     const double p[2] = {1e-8, 0.99999999};
     for (int i = 0; i < 2; ++i) {
-      const ResultatLoi Q = QuantileDistribution(0, "BetJ", 0, 0, 0, p[i], k.a, k.b, k.m, k.r, k.s, 0, 1, 1e-10);
+      const ResultatLoi Q = QuantileDistribution(
+          0, {.Tdis = "BetJ", .P = {.P1 = k.a, .P2 = k.b, .P3 = k.m, .P4 = k.r, .P5 = k.s}}, 0, p[i], 1e-10);
       EXPECT_EQ(Q.statut, 0) << k.a << ' ' << p[i];
       // 1e-9 in the tail, whose local power is a or b.
       EXPECT_NEAR(Q.valeur, k.Q[i], (i == 0 ? 1e-9 / k.a * k.Q[i] : 1e-9 / k.b * (1 - k.Q[i]))) << k.a << ' ' << p[i];

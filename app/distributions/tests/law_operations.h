@@ -77,7 +77,8 @@ inline Valeur Q(const std::string& code, const Parametres& p, double prob, doubl
   const std::vector<double> P1 = donnees.empty() ? Un(p[0]) : donnees;
   if (!LoiEntiere(code)) {
     const double v = ValeurEtStatut(
-        QuantileDistribution(0, code, 0, 0, 0, prob, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision), err);
+        QuantileDistribution(0, {.Tdis = code, .P = {p[0], p[1], p[2], p[3], p[4], p[5], p[6]}}, 0, prob, precision),
+        err);
     return {v, err == 0};
   }
   double r = 1, L = 0, U = 0;

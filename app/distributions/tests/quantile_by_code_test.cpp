@@ -147,7 +147,7 @@ TEST_F(QuantileByCode, WeibullLowerTail) {
   };
   for (const Cas& c : cas) {
     int16_t err = 9;
-    const double q = ValeurEtStatut(QuantileDistribution(0, "Wei", 0, 0, 0, c.p, 0, 0, 0, 0, c.c, 0, 1, 1e-10), err);
+    const double q = ValeurEtStatut(QuantileDistribution(0, {.Tdis = "Wei", .P = {.P5 = c.c}}, 0, c.p, 1e-10), err);
     // A power 1/c rounded in doubles costs |ln q| units in the last place.
     EXPECT_NEAR(q, c.attendu, 4e-16 * (1 - std::log(c.attendu)) * c.attendu) << c.p << " " << c.c;
     EXPECT_EQ(err, 0);
@@ -167,13 +167,17 @@ TEST_F(QuantileByCode, ScaleZeroFailsAsTheDistributionFunction) {
     int16_t errF = 9, errQ = 9;
     ValeurEtStatut(RepartitionDistribution(c.code, 0, 0, 0, 0.5, c.P1, c.P2, 0, 0, c.P5, 0, 0, 1e-10), errF);
     EXPECT_EQ(errF, -1) << c.code;
-    EXPECT_EQ(ValeurEtStatut(QuantileDistribution(0, c.code, 0, 0, 0, 0.5, c.P1, c.P2, 0, 0, c.P5, 0, 0, 1e-10), errQ),
-              0)
+    EXPECT_EQ(
+        ValeurEtStatut(QuantileDistribution(0, {.Tdis = c.code, .P = {.P1 = c.P1, .P2 = c.P2, .P5 = c.P5, .P7 = 0}}, 0,
+                                            0.5, 1e-10),
+                       errQ),
+        0)
         << c.code;
     EXPECT_EQ(errQ, -1) << c.code;
     // The same law at scale 1 keeps its closed form.
     errQ = 9;
-    ValeurEtStatut(QuantileDistribution(0, c.code, 0, 0, 0, 0.5, c.P1, c.P2, 0, 0, c.P5, 0, 1, 1e-10), errQ);
+    ValeurEtStatut(QuantileDistribution(0, {.Tdis = c.code, .P = {.P1 = c.P1, .P2 = c.P2, .P5 = c.P5}}, 0, 0.5, 1e-10),
+                   errQ);
     EXPECT_EQ(errQ, 0) << c.code;
   }
 }
@@ -372,8 +376,7 @@ TEST_F(QuantileByCode, HostileArguments) {
 
 TEST_F(QuantileByCode, OneComponentWrappers) {
   int16_t err = 9;
-  EXPECT_NEAR(ValeurEtStatut(QuantileDistribution(0, "nor", 0, 0, 0, 0.975, 0, 0, 0, 0, 0, 0, 1, 1e-10), err), kZ975,
-              1e-14);
+  EXPECT_NEAR(ValeurEtStatut(QuantileDistribution(0, {.Tdis = "nor"}, 0, 0.975, 1e-10), err), kZ975, 1e-14);
   EXPECT_EQ(err, 0);
   EXPECT_NEAR(ValeurEtStatut(RepartitionDistribution("nor", 0, 0, 0, kZ975, 0, 0, 0, 0, 0, 0, 1, 1e-10), err), 0.975,
               1e-15);
@@ -400,8 +403,8 @@ TEST_F(QuantileByCode, OneComponentClosedForms) {
   };
   for (const Cas& c : cas) {
     int16_t err = 9;
-    const double q =
-        ValeurEtStatut(QuantileDistribution(0, c.code, 0, 0, 0, c.p, 0, 0, 0, 0, c.P5, c.P6, c.P7, 1e-10), err);
+    const double q = ValeurEtStatut(
+        QuantileDistribution(0, {.Tdis = c.code, .P = {.P5 = c.P5, .P6 = c.P6, .P7 = c.P7}}, 0, c.p, 1e-10), err);
     EXPECT_NEAR(q, c.attendu, 4e-16 * std::fabs(c.attendu)) << c.code << " " << c.p;
     EXPECT_EQ(err, c.erreur) << c.code << " " << c.p;
   }
@@ -424,8 +427,9 @@ TEST_F(QuantileByCode, SearchesInARowKeepNothingOfAnotherLaw) {
   };
   for (const Cas& c : cas) {
     int16_t err = 9;
-    const double q =
-        ValeurEtStatut(QuantileDistribution(0, "Bet", 0, 0, 0, c.p, c.a, 3, 0, 0, 0, c.P6, c.P7, 1e-10), err);
+    const double q = ValeurEtStatut(
+        QuantileDistribution(0, {.Tdis = "Bet", .P = {.P1 = c.a, .P2 = 3, .P6 = c.P6, .P7 = c.P7}}, 0, c.p, 1e-10),
+        err);
     EXPECT_NEAR(q, c.attendu, 1e-10) << c.a << " " << c.p << " " << c.P6;
     EXPECT_EQ(err, c.erreur) << c.a << " " << c.p << " " << c.P6;
   }
@@ -461,7 +465,8 @@ TEST_F(QuantileByCode, StudentAndGammaFromTheLawsGuess) {
       // A negative scale reverses the law: the quantile of 1 - p, reflected.
       const double p = echelle < 0 ? 1 - c.p : c.p;
       const double q = ValeurEtStatut(
-          QuantileDistribution(0, c.code, 0, 0, 0, p, 0, c.forme, 0, 0, 0, position, echelle, 1e-10), err);
+          QuantileDistribution(0, {.Tdis = c.code, .P = {.P2 = c.forme, .P6 = position, .P7 = echelle}}, 0, p, 1e-10),
+          err);
       const double attendu = position + echelle * c.q;
       EXPECT_NEAR(q, attendu, 1e-8 * std::fabs(attendu) + 1e-14) << c.code << " " << c.forme << " " << c.p << " "
                                                                   << echelle;
@@ -530,7 +535,9 @@ TEST_F(QuantileByCode, QuantilesWithinADoubleOfAnEndOfTheSupport) {
   for (const Cas& c : cas) {
     int16_t err = 9;
     const double q = ValeurEtStatut(
-        QuantileDistribution(0, c.code, 0, 0, 0, c.p, c.a, c.b, 0, 0, 0, c.position, c.echelle, 1e-10), err);
+        QuantileDistribution(0, {.Tdis = c.code, .P = {.P1 = c.a, .P2 = c.b, .P6 = c.position, .P7 = c.echelle}}, 0,
+                             c.p, 1e-10),
+        err);
     EXPECT_NEAR(q, c.q, c.ecart) << c.code << " " << c.a << " " << c.b << " " << c.echelle << " " << c.p;
     EXPECT_EQ(err, 0) << c.code << " " << c.a << " " << c.b << " " << c.echelle << " " << c.p;
   }
@@ -542,8 +549,8 @@ TEST_F(QuantileByCode, QuantilesWithinADoubleOfAnEndOfTheSupport) {
 TEST_F(QuantileByCode, SymmetricLawsMedianIsZero) {
   for (const double echelle : {1.0, -1.0}) {
     int16_t err = 9;
-    const double q =
-        ValeurEtStatut(QuantileDistribution(0, "DGP", 0, 0, 0, 0.5, 0, 2, 0, 0, 0.5, 0, echelle, 1e-10), err);
+    const double q = ValeurEtStatut(
+        QuantileDistribution(0, {.Tdis = "DGP", .P = {.P2 = 2, .P5 = 0.5, .P7 = echelle}}, 0, 0.5, 1e-10), err);
     EXPECT_EQ(q, 0) << echelle;
     EXPECT_EQ(err, 0) << echelle;
   }
@@ -582,8 +589,10 @@ TEST_F(QuantileByCode, TailQuantilesNextToAFiniteEndOtherThanZero) {
   };
   for (const Cas& c : cas) {
     int16_t err = 9;
-    const double q =
-        ValeurEtStatut(QuantileDistribution(0, c.code, 0, 0, 0, c.p, c.a, c.b, c.c, c.e, 0, 0, c.echelle, 1e-10), err);
+    const double q = ValeurEtStatut(
+        QuantileDistribution(0, {.Tdis = c.code, .P = {.P1 = c.a, .P2 = c.b, .P3 = c.c, .P4 = c.e, .P7 = c.echelle}}, 0,
+                             c.p, 1e-10),
+        err);
     const double uneDouble = c.q == -1 ? 0 : std::fabs(std::nextafter(c.q, 0.0) - c.q);
     EXPECT_LE(std::fabs(q - c.q), uneDouble) << c.code << " " << c.echelle << " " << c.p << ": " << q;
     EXPECT_EQ(err, 0) << c.code << " " << c.echelle << " " << c.p;
@@ -604,8 +613,8 @@ TEST_F(QuantileByCode, BodyQuantilesNearZeroKeepTheirDigits) {
   for (const double echelle : {1.0, -1.0})
     for (const auto& [p, ref] : cas) {
       int16_t err = 9;
-      const double q =
-          ValeurEtStatut(QuantileDistribution(0, "DGP", 0, 0, 0, p, 0, 2, 0, 0, 0.5, 0, echelle, 1e-10), err);
+      const double q = ValeurEtStatut(
+          QuantileDistribution(0, {.Tdis = "DGP", .P = {.P2 = 2, .P5 = 0.5, .P7 = echelle}}, 0, p, 1e-10), err);
       EXPECT_NEAR(q / ref, 1, 1e-9) << p << " " << echelle;
       EXPECT_EQ(err, 0) << p << " " << echelle;
     }
