@@ -24,11 +24,11 @@ void Recherche(benchmark::State& state, std::string code, double p1, double p2) 
   const int64_t avant = EvaluationsRepartition();
   for (auto _ : state)
     for (double p : ps) {
-      double k1 = 0, k2 = 0, inf = 0, sup = 0;
-      benchmark::DoNotOptimize(
-          ValeurEtStatut(CalculeQuantileDiscret(p, k1, k2, inf, sup, code, 0, 0, 0, 0, 1e9, 0, 1e9,
-                                                {poids, P1, P2, zero, zero, zero, zero, un}, 0, 1, 1e-10),
-                         flag));
+      benchmark::DoNotOptimize(ValeurEtStatut(
+          CalculeQuantileDiscret(p, {code, 0, 0, 0, 0, 1e9, {poids, P1, P2, zero, zero, zero, zero, un}, 0, 1}, 0, 1e9,
+                                 1e-10)
+              .Resultat,
+          flag));
     }
   state.counters["flag"] = flag;
   state.counters["F_evaluations"] =

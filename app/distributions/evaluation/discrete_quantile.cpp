@@ -609,13 +609,11 @@ double QuantileEntier(double p, double& EntierInf, double& EntierSup, double& Pr
 
 }  // namespace
 
-ResultatLoi CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
-                                   const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE,
-                                   double MinEntier, double MaxEntier, double D, double E,
-                                   const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
-                                   double Precision) {
-  ResultatLoi r;
-  r.valeur = QuantileEntier(p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE, MinEntier,
-                            MaxEntier, D, E, Composantes, TransPosition, TransEchelle, Precision, r.statut);
-  return r;
+QuantileDiscretTrouve CalculeQuantileDiscret(double p, const LoiDiscreteDonnee& loi, double MinEntier, double MaxEntier,
+                                             double Precision) {
+  QuantileDiscretTrouve t;
+  t.Resultat.valeur = QuantileEntier(p, t.EntierInf, t.EntierSup, t.ProbaInf, t.ProbaSup, loi.Tdis, loi.CTronc,
+                                     loi.ProbaD, loi.ProbaDE, MinEntier, MaxEntier, loi.D, loi.E, loi.Composantes,
+                                     loi.TransPosition, loi.TransEchelle, Precision, t.Resultat.statut);
+  return t;
 }

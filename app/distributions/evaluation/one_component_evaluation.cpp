@@ -118,8 +118,11 @@ ResultatLoi QuantileDistribution(int32_t NombrePas, const LoiUnComposant& loi, i
 ResultatLoi QuantileDiscretDistribution(double p, double& ProbaInf, double& ProbaSup, const std::string& Tdis,
                                         double MinEntier, double MaxEntier, double P1, double P2, double P3, double P4,
                                         double P5, double Precision) {
-  double k1 = 0, k2 = 0;
   const ArraysUnComposant a(P1, P2, P3, P4, P5, 0, 1);
-  return CalculeQuantileDiscret(p, k1, k2, ProbaInf, ProbaSup, Tdis, 0, 0, 0, MinEntier, MaxEntier, MinEntier,
-                                MaxEntier, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, 0, 1, Precision);
+  const QuantileDiscretTrouve t = CalculeQuantileDiscret(
+      p, {Tdis, 0, 0, 0, MinEntier, MaxEntier, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, 0, 1}, MinEntier,
+      MaxEntier, Precision);
+  ProbaInf = t.ProbaInf;
+  ProbaSup = t.ProbaSup;
+  return t.Resultat;
 }

@@ -24,9 +24,13 @@ struct Recherche {
   double k1 = -7, k2 = -7, inf = -7, sup = -7;
   int16_t erreur = 99;
   double operator()(double p) {
-    return ValeurEtStatut(CalculeQuantileDiscret(p, k1, k2, inf, sup, code, 0, 0, 0, min, max, min, max,
-                                                 {{0, 1}, p1, p2, p3, {0, 0}, {0, 0}, {0, 0}, {0, 1}}, 0, 1, 1e-10),
-                          erreur);
+    const QuantileDiscretTrouve t = CalculeQuantileDiscret(
+        p, {code, 0, 0, 0, min, max, {{0, 1}, p1, p2, p3, {0, 0}, {0, 0}, {0, 0}, {0, 1}}, 0, 1}, min, max, 1e-10);
+    k1 = t.EntierInf;
+    k2 = t.EntierSup;
+    inf = t.ProbaInf;
+    sup = t.ProbaSup;
+    return ValeurEtStatut(t.Resultat, erreur);
   }
 };
 
@@ -393,13 +397,20 @@ TEST(DiscreteQuantileMoved, AnswersTheSupportPointOfTheMovedLaw) {
       {"1Ber", 0.3, 0, 0, 1, 1.5, 2, 0, 1, 0.8, 3.5, 1.5},
   };
   for (const Cas& c : cas) {
-    double k1 = -7, k2 = -7, inf = -7, sup = -7;
-    int16_t err = 99;
-    const double q = ValeurEtStatut(
-        CalculeQuantileDiscret(c.p, k1, k2, inf, sup, c.code, 0, 0, 0, c.min, c.max, c.min, c.max,
-                               {{0, 1}, {0, c.P1}, {0, c.P2}, {0, 0}, {0, 0}, {0, 0}, {0, c.position}, {0, c.echelle}},
-                               c.c, c.d, 1e-10),
-        err);
+    const QuantileDiscretTrouve t =
+        CalculeQuantileDiscret(c.p,
+                               {c.code,
+                                0,
+                                0,
+                                0,
+                                c.min,
+                                c.max,
+                                {{0, 1}, {0, c.P1}, {0, c.P2}, {0, 0}, {0, 0}, {0, 0}, {0, c.position}, {0, c.echelle}},
+                                c.c,
+                                c.d},
+                               c.min, c.max, 1e-10);
+    const double q = t.Resultat.valeur, k1 = t.EntierInf, k2 = t.EntierSup, inf = t.ProbaInf, sup = t.ProbaSup;
+    const int16_t err = t.Resultat.statut;
     EXPECT_EQ(q, c.k2) << c.code << " " << c.p;
     EXPECT_EQ(k2, c.k2) << c.code << " " << c.p;
     EXPECT_EQ(k1, c.k1) << c.code << " " << c.p;
@@ -433,13 +444,20 @@ TEST(DiscreteQuantileMoved, NegativeScaleAnswersTheLeastValueReachingP) {
       {"1BNMax2", 0.3, 4, 1e9, 0, -1, 1e-30, -224},
   };
   for (const Cas& c : cas) {
-    double k1 = -7, k2 = -7, inf = -7, sup = -7;
-    int16_t err = 99;
-    const double q = ValeurEtStatut(
-        CalculeQuantileDiscret(c.p, k1, k2, inf, sup, c.code, 0, 0, 0, 0, c.max, 0, c.max,
-                               {{0, 1}, {0, c.P1}, {0, c.P2}, {0, 0}, {0, 0}, {0, 0}, {0, c.position}, {0, c.echelle}},
-                               0, 1, 1e-10),
-        err);
+    const QuantileDiscretTrouve t =
+        CalculeQuantileDiscret(c.p,
+                               {c.code,
+                                0,
+                                0,
+                                0,
+                                0,
+                                c.max,
+                                {{0, 1}, {0, c.P1}, {0, c.P2}, {0, 0}, {0, 0}, {0, 0}, {0, c.position}, {0, c.echelle}},
+                                0,
+                                1},
+                               0, c.max, 1e-10);
+    const double q = t.Resultat.valeur, inf = t.ProbaInf, sup = t.ProbaSup;
+    const int16_t err = t.Resultat.statut;
     EXPECT_EQ(q, c.attendu) << c.code << " " << c.position << " " << c.echelle << " " << c.p;
     EXPECT_EQ(err, 0) << c.code << " " << c.p;
     EXPECT_GE(sup, c.p * (1 - 1e-14)) << c.code << " " << c.p;

@@ -61,10 +61,11 @@ double QuantileEntier(const std::string& code, const Composante& c, double p, do
   // An unbounded support is searched up to 1e9, well within the bisection's 1000 halvings.
   L = std::max(L, -1e9);
   U = std::min(U, 1e9);
-  double k1 = 0, k2 = 0, inf = 0, sup = 0;
   return ValeurEtStatut(
-      CalculeQuantileDiscret(p, k1, k2, inf, sup, code, 0, 0, 0, L, U, L, U,
-                             {c.poids, c.P[0], c.P[1], c.P[2], c.P[3], c.P[4], c.P[5], c.P[6]}, 0, 1, precision),
+      CalculeQuantileDiscret(
+          p, {code, 0, 0, 0, L, U, {c.poids, c.P[0], c.P[1], c.P[2], c.P[3], c.P[4], c.P[5], c.P[6]}, 0, 1}, L, U,
+          precision)
+          .Resultat,
       flag);
 }
 

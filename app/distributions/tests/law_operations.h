@@ -89,10 +89,11 @@ inline Valeur Q(const std::string& code, const Parametres& p, double prob, doubl
   // An unbounded support is searched up to 1e9, as the distribution probe does.
   L = std::max(L, -1e9);
   U = std::min(U, 1e9);
-  double k1 = 0, k2 = 0, inf = 0, sup = 0;
   const double v = ValeurEtStatut(
-      CalculeQuantileDiscret(prob, k1, k2, inf, sup, code, 0, 0, 0, L, U, L, U,
-                             {{0, 1}, P1, Un(p[1]), Un(p[2]), Un(p[3]), Un(p[4]), Un(p[5]), Un(p[6])}, 0, 1, precision),
+      CalculeQuantileDiscret(
+          prob, {code, 0, 0, 0, L, U, {{0, 1}, P1, Un(p[1]), Un(p[2]), Un(p[3]), Un(p[4]), Un(p[5]), Un(p[6])}, 0, 1},
+          L, U, precision)
+          .Resultat,
       err);
   return {v, err == 0};
 }

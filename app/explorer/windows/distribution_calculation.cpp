@@ -1063,16 +1063,18 @@ class Calcul {
     const DescriptionFenetre& d = D();
     int16_t err = 0;
     if (Discret()) {
-      double k1 = 0, k2 = 0;
       // The search runs over the 32-bit integers of the support: its bisection
       // cannot cross an unbounded one within its count of steps.
       const double bas = PlusGrand(-2147483648.0, inf_), haut = PlusPetit(2147483647.0, sup_);
-      err = CalculeQuantileDiscret(p, k1, k2, e.F1, e.F2, code_, Tronc(), Fg_, conservee_, bas, haut, tr_.bas, tr_.haut,
-                                   d.Composantes(), transPosition_, transEchelle_, tau_)
-                .statut;
+      const QuantileDiscretTrouve t = CalculeQuantileDiscret(
+          p, {code_, Tronc(), Fg_, conservee_, tr_.bas, tr_.haut, d.Composantes(), transPosition_, transEchelle_}, bas,
+          haut, tau_);
+      err = t.Resultat.statut;
+      e.F1 = t.ProbaInf;
+      e.F2 = t.ProbaSup;
       // Strict statements (X < x, X >= x) are answered at the upper integer.
-      e.L = kind == 3 || kind == 4 ? k2 : k1;
-      if (k2 <= k1) e.F2 = 0;
+      e.L = kind == 3 || kind == 4 ? t.EntierSup : t.EntierInf;
+      if (t.EntierSup <= t.EntierInf) e.F2 = 0;
       code = err;
       return;
     }
