@@ -340,11 +340,18 @@ class Calcul {
     for (int k = 1; k <= K_; ++k) {
       const size_t i = size_t(k);
       if (!(l.Poids[i] > 0)) continue;
-      int16_t mode = 3;
-      std::string transfo;
-      const std::string notation =
-          TexteSimpleNotation(NotationEnrichie(mode, 1, variable, "", l.Code, transfo, 0, 0, l.Param1[i],
-                                               l.Param2[i], l.Param3[i], 0, 0, l.Position[i], l.Echelle[i], 0, 1, D));
+      const std::string notation = TexteSimpleNotation(NotationEnrichie({.mode = 3,
+                                                                         .indent = 1,
+                                                                         .variable = variable,
+                                                                         .Tdis = l.Code,
+                                                                         .ValTransPuissance = 0,
+                                                                         .a1 = l.Param1[i],
+                                                                         .a2 = l.Param2[i],
+                                                                         .a3 = l.Param3[i],
+                                                                         .c = l.Position[i],
+                                                                         .d = l.Echelle[i],
+                                                                         .decimals = D})
+                                                           .texte);
       Ajoute("   " + (l.Poids[i] != 1 ? "<" + FormateNombre(l.Poids[i], e_.NombreDecimales) + ">" : std::string()) +
              notation);
     }

@@ -85,17 +85,17 @@ std::string Construit(int16_t& mode, int16_t indent, std::string variable, const
 
 }  // namespace
 
-std::string NotationEnrichie(int16_t& mode, int16_t indent, const std::string& variable,
-                             const std::string& underlying, const std::string& Tdis, std::string& Transfo,
-                             double ValTransPuissance, int16_t CTronc, double a1, double a2, double a3, double a4,
-                             double a5, double c, double d, double cTrans, double dTrans, int16_t decimals) {
+NotationLoi NotationEnrichie(const DemandeNotation& demande) {
+  const DemandeNotation& n = demande;
+  NotationLoi r{{}, n.mode, n.Transfo};
   try {
-    const double a[6] = {0, a1, a2, a3, a4, a5};
-    return Construit(mode, indent, variable, underlying, Tdis, Transfo, ValTransPuissance, CTronc, a, c, d, cTrans,
-                     dTrans, decimals);
+    const double a[6] = {0, n.a1, n.a2, n.a3, n.a4, n.a5};
+    r.texte = Construit(r.mode, n.indent, n.variable, n.underlying, n.Tdis, r.Transfo, n.ValTransPuissance, n.CTronc, a,
+                        n.c, n.d, n.cTrans, n.dTrans, n.decimals);
   } catch (const std::exception&) {
-    return {};
+    r.texte.clear();
   }
+  return r;
 }
 
 std::string TexteSimpleNotation(std::string_view markup) {

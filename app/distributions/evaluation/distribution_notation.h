@@ -7,14 +7,32 @@
 #include <string>
 #include <string_view>
 
-// The caption in markup (steps up to the truncation mark). mode 3 (the normal
-// law with its mean and variance) is turned into 2 in the caller's variable; a
-// non-empty underlying name replaces every "V" of transfo, in the caller's
-// variable too. A run-time error gives "".
-std::string NotationEnrichie(int16_t& mode, int16_t indent, const std::string& variable,
-                             const std::string& underlying, const std::string& Tdis, std::string& Transfo,
-                             double ValTransPuissance, int16_t CTronc, double a1, double a2, double a3, double a4,
-                             double a5, double c, double d, double cTrans, double dTrans, int16_t decimals);
+// One component whose notation is asked: the caption's mode (3, the normal
+// law with its mean and variance, is written as 2), the indent, the name of
+// the variable and of the underlying one (a non-empty name replaces every "V"
+// of the transformation), the code, the transformation with its power, the
+// truncation flag, the five parameters, the location c and scale d, the
+// transformation's own cTrans and dTrans, and the decimals shown.
+struct DemandeNotation {
+  int16_t mode = 0, indent = 0;
+  std::string variable{}, underlying{}, Tdis{}, Transfo{};
+  double ValTransPuissance = 1;
+  int16_t CTronc = 0;
+  double a1 = 0, a2 = 0, a3 = 0, a4 = 0, a5 = 0, c = 0, d = 1, cTrans = 0, dTrans = 1;
+  int16_t decimals = 0;
+};
+
+// A notation: its text, and the mode and transformation as the caption was
+// written with them.
+struct NotationLoi {
+  std::string texte{};
+  int16_t mode = 0;
+  std::string Transfo{};
+};
+
+// The caption in markup (steps up to the truncation mark); "" after a
+// run-time error, with the mode and transformation as it left them.
+NotationLoi NotationEnrichie(const DemandeNotation& demande);
 
 // The markup written as plain text in the interface language.
 std::string TexteSimpleNotation(std::string_view markup);

@@ -12,9 +12,19 @@ struct Component {
 
 std::string Notation(int16_t mode, const std::string& code, const Component& p, int16_t k = 2,
                      const std::string& variable = "", int16_t indent = 0) {
-  std::string transfo;
-  return NotationEnrichie(mode, indent, variable, "", code, transfo, 1, 0, p.a1, p.a2, p.a3, p.a4, p.a5, p.c, p.d,
-                          0, 1, k);
+  return NotationEnrichie({.mode = mode,
+                           .indent = indent,
+                           .variable = variable,
+                           .Tdis = code,
+                           .a1 = p.a1,
+                           .a2 = p.a2,
+                           .a3 = p.a3,
+                           .a4 = p.a4,
+                           .a5 = p.a5,
+                           .c = p.c,
+                           .d = p.d,
+                           .decimals = k})
+      .texte;
 }
 
 struct NotationRow {
@@ -89,14 +99,10 @@ TEST_F(NotationTest, FullCaptionNamesTheVariable) {
 }
 
 TEST_F(NotationTest, NormalLawWithMeanAndVariance) {
-  int16_t mode = 3;
-  std::string transfo;
-  EXPECT_EQ(NotationEnrichie(mode, 0, "", "", "nor", transfo, 1, 0, 0, 0, 0, 0, 0, 1, 2, 0, 1, 2),
-            "N(1.00,2.00}2#)");
-  EXPECT_EQ(mode, 2);
-  mode = 3;
-  EXPECT_EQ(NotationEnrichie(mode, 0, "", "", "nor", transfo, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 2),
-            "N(0,1.00}2#)");
+  const NotationLoi n = NotationEnrichie({.mode = 3, .Tdis = "nor", .c = 1, .d = 2, .decimals = 2});
+  EXPECT_EQ(n.texte, "N(1.00,2.00}2#)");
+  EXPECT_EQ(n.mode, 2);
+  EXPECT_EQ(NotationEnrichie({.mode = 3, .Tdis = "nor", .decimals = 2}).texte, "N(0,1.00}2#)");
 }
 
 TEST_F(NotationTest, GammaOfARate) {
@@ -106,30 +112,31 @@ TEST_F(NotationTest, GammaOfARate) {
 }
 
 TEST_F(NotationTest, TransformationAndTruncation) {
-  int16_t mode = 0;
-  std::string transfo = "X=1/V";
-  EXPECT_EQ(NotationEnrichie(mode, 0, "", "", "nor", transfo, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 2),
-            "x=1/V   /   V# ~ N(0,1)");
-  transfo = "X=|V|/(1-|V|) [-1<=V<=1]";
-  EXPECT_EQ(NotationEnrichie(mode, 0, "", "", "nor", transfo, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 2),
-            "X=|V|/(1-|V|)    /   V# ~ N(0,1)");
-  transfo = "X=|V|^r";
-  EXPECT_EQ(NotationEnrichie(mode, 0, "T", "", "nor", transfo, 2.5, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2),
+  const auto Transforme = [](const std::string& transfo) {
+    return NotationEnrichie({.Tdis = "nor", .Transfo = transfo, .decimals = 2}).texte;
+  };
+  EXPECT_EQ(Transforme("X=1/V"), "x=1/V   /   V# ~ N(0,1)");
+  EXPECT_EQ(Transforme("X=|V|/(1-|V|) [-1<=V<=1]"), "X=|V|/(1-|V|)    /   V# ~ N(0,1)");
+  EXPECT_EQ(NotationEnrichie({.variable = "T",
+                              .Tdis = "nor",
+                              .Transfo = "X=|V|^r",
+                              .ValTransPuissance = 2.5,
+                              .cTrans = 1,
+                              .dTrans = 2,
+                              .decimals = 2})
+                .texte,
             "T=1.00+2.00|V|}2.5#   /   V# ~ N(0,1)");
-  transfo = "X=sqr(|V|)";
-  EXPECT_EQ(NotationEnrichie(mode, 0, "", "", "nor", transfo, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 2),
-            "x=¤Ö{ #|V|   /   V# ~ N(0,1)");
-  // The underlying name replaces V, in the caller's text too.
-  transfo = "X=1/V";
-  EXPECT_EQ(NotationEnrichie(mode, 0, "", "Z", "nor", transfo, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 2),
-            "x=1/Z   /   Z# ~ N(0,1)");
-  EXPECT_EQ(transfo, "X=1/Z");
+  EXPECT_EQ(Transforme("X=sqr(|V|)"), "x=¤Ö{ #|V|   /   V# ~ N(0,1)");
+  // The underlying name replaces V, in the transformation given back too.
+  const NotationLoi z = NotationEnrichie({.underlying = "Z", .Tdis = "nor", .Transfo = "X=1/V", .decimals = 2});
+  EXPECT_EQ(z.texte, "x=1/Z   /   Z# ~ N(0,1)");
+  EXPECT_EQ(z.Transfo, "X=1/Z");
+  EXPECT_EQ(z.mode, 0);
   Langue = 0;
-  transfo.clear();
-  EXPECT_EQ(NotationEnrichie(mode, 0, "", "", "Bet", transfo, 1, 1, 2, 3, 0, 0, 0, 0, 1, 0, 1, 2),
+  EXPECT_EQ(NotationEnrichie({.Tdis = "Bet", .CTronc = 1, .a1 = 2, .a2 = 3, .decimals = 2}).texte,
             "X# ~ ¤b#(2,3) [tronquée]");
   Langue = 1;
-  EXPECT_EQ(NotationEnrichie(mode, 0, "", "", "Bet", transfo, 1, 1, 2, 3, 0, 0, 0, 0, 1, 0, 1, 2),
+  EXPECT_EQ(NotationEnrichie({.Tdis = "Bet", .CTronc = 1, .a1 = 2, .a2 = 3, .decimals = 2}).texte,
             "X# ~ ¤b#(2,3) [truncated]");
 }
 

@@ -458,14 +458,24 @@ class Calcul {
 
   void Notation() {
     const DescriptionFenetre& d = D();
-    int16_t mode = 0;
-    std::string t = transfo_;
     EtapeSansErreur([&] {
-      notation_ = NotationDistribution(mode, 1, 0, w_.NomDis, w_.NomVariable, "", code_, t, r_, Tronc(),
-                                       d.ValeursParam1.at(1), d.ValeursParam2.at(1), d.ValeursParam3.at(1),
-                                       d.ValeursParam4.at(1), d.ValeursParam5.at(1), d.ValeursPosition.at(1),
-                                       d.ValeursEchelle.at(1), transPosition_, transEchelle_,
-                                       w_.DecimalesDistribution);
+      notation_ = NotationDistribution(1, w_.NomDis,
+                                       {.variable = w_.NomVariable,
+                                        .Tdis = code_,
+                                        .Transfo = transfo_,
+                                        .ValTransPuissance = r_,
+                                        .CTronc = Tronc(),
+                                        .a1 = d.ValeursParam1.at(1),
+                                        .a2 = d.ValeursParam2.at(1),
+                                        .a3 = d.ValeursParam3.at(1),
+                                        .a4 = d.ValeursParam4.at(1),
+                                        .a5 = d.ValeursParam5.at(1),
+                                        .c = d.ValeursPosition.at(1),
+                                        .d = d.ValeursEchelle.at(1),
+                                        .cTrans = transPosition_,
+                                        .dTrans = transEchelle_,
+                                        .decimals = w_.DecimalesDistribution})
+                      .texte;
     });
     EtapeSansErreur([this] {
       w_.NomDis.SetVisible(true);

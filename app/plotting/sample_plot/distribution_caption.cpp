@@ -8,37 +8,25 @@
 namespace {
 
 template <class Picture>
-std::string Dessine(int16_t& mode, int16_t drawMode, int16_t indent, Picture& picture, const std::string& variable,
-                    const std::string& underlying, const std::string& Tdis, std::string& Transfo, double r,
-                    int16_t CTronc, double a1, double a2, double a3, double a4, double a5, double c, double d,
-                    double cTrans, double dTrans, int16_t decimals) {
-  const std::string markup = NotationEnrichie(mode, indent, variable, underlying, Tdis, Transfo, r, CTronc, a1, a2,
-                                              a3, a4, a5, c, d, cTrans, dTrans, decimals);
+NotationLoi Dessine(int16_t drawMode, Picture& picture, const DemandeNotation& demande) {
+  NotationLoi n = NotationEnrichie(demande);
   try {
     float largeur = 20000.0F;
-    DessineTexteEnrichi(indent, drawMode, largeur, 9.75F, 6.75F, markup, picture);
+    DessineTexteEnrichi(demande.indent, drawMode, largeur, 9.75F, 6.75F, n.texte, picture);
   } catch (const std::exception&) {
-    return {};
+    n.texte.clear();
+    return n;
   }
-  return TexteSimpleNotation(markup);
+  n.texte = TexteSimpleNotation(n.texte);
+  return n;
 }
 
 }  // namespace
 
-std::string NotationDistribution(int16_t& mode, int16_t drawMode, int16_t indent, tarvo::tk::PictureBox& picture,
-                                 const std::string& variable, const std::string& underlying,
-                                 const std::string& Tdis, std::string& Transfo, double r, int16_t CTronc, double a1,
-                                 double a2, double a3, double a4, double a5, double c, double d, double cTrans,
-                                 double dTrans, int16_t decimals) {
-  return Dessine(mode, drawMode, indent, picture, variable, underlying, Tdis, Transfo, r, CTronc, a1, a2, a3, a4, a5,
-                 c, d, cTrans, dTrans, decimals);
+NotationLoi NotationDistribution(int16_t drawMode, tarvo::tk::PictureBox& picture, const DemandeNotation& demande) {
+  return Dessine(drawMode, picture, demande);
 }
 
-std::string NotationDistribution(int16_t& mode, int16_t drawMode, int16_t indent, tarvo::tk::Surface& picture,
-                                 const std::string& variable, const std::string& underlying,
-                                 const std::string& Tdis, std::string& Transfo, double r, int16_t CTronc, double a1,
-                                 double a2, double a3, double a4, double a5, double c, double d, double cTrans,
-                                 double dTrans, int16_t decimals) {
-  return Dessine(mode, drawMode, indent, picture, variable, underlying, Tdis, Transfo, r, CTronc, a1, a2, a3, a4, a5,
-                 c, d, cTrans, dTrans, decimals);
+NotationLoi NotationDistribution(int16_t drawMode, tarvo::tk::Surface& picture, const DemandeNotation& demande) {
+  return Dessine(drawMode, picture, demande);
 }

@@ -492,10 +492,18 @@ void Dosterk::AfficheNomDis(const std::string& code, const std::string& transfo,
   std::string tag;
   for (size_t i = 0; i < n.size(); ++i) {
     NotationLegende a = n[i];
-    int16_t style = 0;
-    NotationDistribution(style, i == 0 ? -1 : 0, 0, NomDis, i == 0 ? a.libelle : "| " + a.libelle, a.sousJacente,
-                         a.code, a.transformation, paramTransfo, 0, a.a1, a.a2, a.a3, a.a4, 0, 0, a.echelle, 0, 1,
-                         DecimalesDistribution);
+    NotationDistribution(i == 0 ? -1 : 0, NomDis,
+                         {.variable = i == 0 ? a.libelle : "| " + a.libelle,
+                          .underlying = a.sousJacente,
+                          .Tdis = a.code,
+                          .Transfo = a.transformation,
+                          .ValTransPuissance = paramTransfo,
+                          .a1 = a.a1,
+                          .a2 = a.a2,
+                          .a3 = a.a3,
+                          .a4 = a.a4,
+                          .d = a.echelle,
+                          .decimals = DecimalesDistribution});
     tag += (i == 0 ? "" : " ") + NomDis.Tag();
   }
   if (n.size() == 2) tag = LibelleEnonce(unGroupe, ModeleCourant, k, legende(k)) + " : " + tag;

@@ -118,10 +118,15 @@ void Dosterk::EtapesImpli() {
 
   // The caption, the axis and the title over the curve.
   E([&] {
-    int16_t style = 0;
-    std::string transfo;
-    NotationDistribution(style, -1, 0, NomDis, "¤F", "", d.code, transfo, 0, 0, c.A[0], c.A[1], c.A[2], c.A[3], 0,
-                         0, 1, 0, 1, DecimalesDistribution);
+    NotationDistribution(-1, NomDis,
+                         {.variable = "¤F",
+                          .Tdis = d.code,
+                          .ValTransPuissance = 0,
+                          .a1 = c.A[0],
+                          .a2 = c.A[1],
+                          .a3 = c.A[2],
+                          .a4 = c.A[3],
+                          .decimals = DecimalesDistribution});
     NomDis.SetVisible(true);
   });
   if (CadreCourbe.Visible()) {

@@ -129,11 +129,18 @@ void Bormane::LitResultatsSimulation(const std::string& coordinatesPath, int16_t
       const ValeursParente v = ParametresParente(code, Param1(k).Text(), Param2(k).Text(), 0);
       DescripteurLoi propre = DescripteurParente(code, LitNombre(Param1(k)), LitNombre(Param2(k)));
       if (code == "Gamma" || code == "kh2") propre.p[2] = v.shape;
-      int16_t style = 0;
-      std::string transfo;
-      const std::string balisage =
-          NotationEnrichie(style, 0, k == 1 ? "X1" : "X2", "", code, transfo, 0, 0, propre.p[1], propre.p[2],
-                           propre.p[3], propre.p[4], propre.p[5], v.location, v.scale, 0, 1, NombreDecimales);
+      const std::string balisage = NotationEnrichie({.variable = k == 1 ? "X1" : "X2",
+                                                     .Tdis = code,
+                                                     .ValTransPuissance = 0,
+                                                     .a1 = propre.p[1],
+                                                     .a2 = propre.p[2],
+                                                     .a3 = propre.p[3],
+                                                     .a4 = propre.p[4],
+                                                     .a5 = propre.p[5],
+                                                     .c = v.location,
+                                                     .d = v.scale,
+                                                     .decimals = NombreDecimales})
+                                       .texte;
       enonces[k] = EnonceParente{TexteSimpleNotation(balisage), NombreEntier(k).Text()};
     }
     const std::string QA1 =

@@ -35,11 +35,16 @@ int DarkPixels(const QImage& image) {
 TEST(NotationDistribution, DrawsTheCaptionAndReturnsItsPlainText) {
   CaptionForm form;
   form.Show();
-  int16_t mode = 0;
-  std::string transfo = "X=|V|^r";
   Langue = 0;
-  const std::string plain = NotationDistribution(mode, 1, 0, form.Image, "", "", "ki2nc", transfo, 2, 1, 4, 0, 0, 0,
-                                                 1.5, 0, 1, 0, 1, 2);
+  const std::string plain = NotationDistribution(1, form.Image,
+                                                 {.Tdis = "ki2nc",
+                                                  .Transfo = "X=|V|^r",
+                                                  .ValTransPuissance = 2,
+                                                  .CTronc = 1,
+                                                  .a1 = 4,
+                                                  .a5 = 1.5,
+                                                  .decimals = 2})
+                                .texte;
   Langue = 1;
   EXPECT_EQ(plain, "x=|V|^2   /   V ~ khi^2_4(1.50) [tronquée]");
   EXPECT_GT(DarkPixels(form.Image.Image()), 50);
