@@ -139,11 +139,20 @@ double RepartitionCombinaisonIntegree(double x, const std::string& code, double 
     if (n < 1 || n > 1000000) throw Echec();
     const std::string vide;
     auto Q2 = [&](double p, double loc, double sc) {
-      int16_t ouvertBas = 0, ouvertHaut = 0, e = 0;
-      const double q = QuantileParRecherche(n, vide, code2, p, ouvertBas, lower, ouvertHaut, upper, mean2, spread2,
-                                            a2, b2, 0, 0, loc, sc, 0.001, e);
-      if (e != 0) throw Echec();
-      return q;
+      const ResultatLoi q = QuantileParRecherche({.n = n,
+                                                  .code = code2,
+                                                  .lower = lower,
+                                                  .upper = upper,
+                                                  .mean = mean2,
+                                                  .spread = spread2,
+                                                  .P1 = a2,
+                                                  .P2 = b2,
+                                                  .location = loc,
+                                                  .scale = sc,
+                                                  .accuracy = 0.001},
+                                                 p);
+      if (q.statut != 0) throw Echec();
+      return q.valeur;
     };
     auto F = [&](const std::string& c, double t, double a, double b, double loc, double sc) {
       int16_t e = 0;
@@ -212,10 +221,11 @@ double RepartitionCombinaisonIntegree(double x, const std::string& code, double 
 
 }  // namespace
 
-double QuantileParRecherche(int32_t n, const std::string& mode, const std::string& code, double p,
-                            int16_t& lowerOpen, double lower, int16_t& upperOpen, double upper, double mean,
-                            double spread, double P1, double P2, double P3, double P4, double location,
-                            double scale, double accuracy, int16_t& err) {
+namespace {
+
+double Recherche(const DemandeQuantileCombinaison& demande, double p, int16_t& err) {
+  const auto& [n, mode, code, lower, upper, mean, spread, P1, P2, P3, P4, location, scale, accuracy] = demande;
+  int16_t lowerOpen = 0, upperOpen = 0;
   try {
     double tol = std::min(accuracy / 10, 1e-5);
     if (!(p >= 0 && p <= 1) || !(tol < 1)) throw Echec();
@@ -332,6 +342,14 @@ double QuantileParRecherche(int32_t n, const std::string& mode, const std::strin
   }
   err = -1;
   return 1e300;
+}
+
+}  // namespace
+
+ResultatLoi QuantileParRecherche(const DemandeQuantileCombinaison& demande, double p) {
+  ResultatLoi r;
+  r.valeur = Recherche(demande, p, r.statut);
+  return r;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/distributions/codes/family_record.h"
+#include "app/distributions/codes/law_result.h"
 
 // The combination of the code when mode is not empty (P1, P2 for X1, P3, P4
 // for X2; location, scale and precision unused); the distribution function of
@@ -21,13 +22,19 @@ double RepartitionCombinaisonBetas(int32_t n, const std::string& mode, const std
                                    const std::string& nonLu, double x, double P1, double P2, double P3, double P4,
                                    double location, double scale, double precision, int16_t& err);
 
-// The p-quantile of the single law that RepartitionCombinaisonBetas gives on
-// its empty-mode path. An open side (bound beyond ±1e100) sets its flag to -1.
-// Failure: 1e300 with err -1.
-double QuantileParRecherche(int32_t n, const std::string& mode, const std::string& code, double p,
-                            int16_t& lowerOpen, double lower, int16_t& upperOpen, double upper, double mean,
-                            double spread, double P1, double P2, double P3, double P4, double location,
-                            double scale, double accuracy, int16_t& err);
+// A quantile search of the single law that RepartitionCombinaisonBetas gives
+// on its empty-mode path: n and mode handed on to it, the code, the range
+// searched (a side beyond ±1e100 is open), the mean and spread the start is
+// taken from, the four parameters, the location and scale, and the accuracy.
+struct DemandeQuantileCombinaison {
+  int32_t n = 0;
+  std::string mode{}, code{};
+  double lower = 0, upper = 0, mean = 0, spread = 0;
+  double P1 = 0, P2 = 0, P3 = 0, P4 = 0, location = 0, scale = 1, accuracy = 0;
+};
+
+// The p-quantile of that law. Failure: 1e300 with the status -1.
+ResultatLoi QuantileParRecherche(const DemandeQuantileCombinaison& demande, double p);
 
 // The density of the combination of the code; -1 when err is not 0 afterwards.
 double DensiteCombinaisonBetas(const std::string& code, double x, double P1, double P2, double P3, double P4,

@@ -299,20 +299,23 @@ TEST_F(CombinaisonsBetas, QuantileSearchOfTheSingleLaw) {
     double p, a, b, q;
   };
   for (const Case& c : {Case{0.25, 2, 1, 0.5}, Case{0.81, 2, 1, 0.9}, Case{1e-8, 2, 1, 1e-4}, Case{0.3, 1, 1, 0.3}}) {
-    int16_t lo = 0, hi = 0, err = 0;
     const double sd = std::sqrt(c.a * c.b / ((c.a + c.b) * (c.a + c.b) * (c.a + c.b + 1)));
-    const double q = QuantileParRecherche(0, "", "Bet", c.p, lo, 0, hi, 1, c.a / (c.a + c.b), sd, c.a, c.b, 0, 0, 0, 1,
-                                          0.001, err);
-    EXPECT_EQ(err, 0);
+    const ResultatLoi r = QuantileParRecherche(
+        {.code = "Bet", .upper = 1, .mean = c.a / (c.a + c.b), .spread = sd, .P1 = c.a, .P2 = c.b, .accuracy = 0.001},
+        c.p);
+    const double q = r.valeur;
+    EXPECT_EQ(r.statut, 0);
     EXPECT_NEAR(q * q * (c.b == 1 && c.a == 2) + q * (c.a == 1), c.p, c.p < 1e-6 ? 1e-13 : 1e-5) << c.p;
   }
-  int16_t lo = 0, hi = 0, err = 0;
-  EXPECT_EQ(QuantileParRecherche(0, "", "Bet", 1.5, lo, 0, hi, 1, 0.5, 0.2, 2, 2, 0, 0, 0, 1, 0.001, err), 1e300);
-  EXPECT_EQ(err, -1);
-  err = 0;
-  EXPECT_EQ(QuantileParRecherche(0, "", "Bet", 0, lo, -1e200, hi, 1, 0.5, 0.2, 2, 2, 0, 0, 0, 1, 0.001, err), 1e300);
-  EXPECT_EQ(lo, -1);
-  EXPECT_EQ(err, -1);
+  // p outside [0, 1], and p = 0 with the lower side open.
+  DemandeQuantileCombinaison d{
+      .code = "Bet", .upper = 1, .mean = 0.5, .spread = 0.2, .P1 = 2, .P2 = 2, .accuracy = 0.001};
+  for (double p : {1.5, 0.0}) {
+    if (p == 0) d.lower = -1e200;
+    const ResultatLoi r = QuantileParRecherche(d, p);
+    EXPECT_EQ(r.valeur, 1e300) << p;
+    EXPECT_EQ(r.statut, -1) << p;
+  }
 }
 
 }  // namespace
