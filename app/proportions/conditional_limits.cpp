@@ -76,9 +76,13 @@ double FrDirecteImpli(const std::string& Tdis, double X, double P, double Q, dou
   return 0;
 }
 
-double FrInverseImpli(const std::string& Tdis, double F, int16_t& NoXInf, double& XInf, int16_t& NoXSup,
-                      double& XSup, double Ex, int16_t ErreurEx, double Sx, int16_t ErreurSx, double P, double Q,
-                      double R, double S, double Delta0, int16_t& Erreur) {
+namespace {
+
+double Inverse(const DemandeInverseImpli& demande, int16_t& Erreur) {
+  const auto& [Tdis, F, NoXInfDonne, XInf, NoXSupDonne, XSup, ExDonne, ErreurEx, Sx, ErreurSx, P, Q, R, S, Delta0] =
+      demande;
+  int16_t NoXInf = NoXInfDonne, NoXSup = NoXSupDonne;
+  double Ex = ExDonne;
   try {
     double tol = std::min(Delta0 / 100, 0.00001);
     if (!(F >= 0 && F <= 1)) throw Echec{};
@@ -185,4 +189,12 @@ double FrInverseImpli(const std::string& Tdis, double F, int16_t& NoXInf, double
     Erreur = -1;
     return 1e300;
   }
+}
+
+}  // namespace
+
+ResultatLoi FrInverseImpli(const DemandeInverseImpli& demande) {
+  ResultatLoi r;
+  r.valeur = Inverse(demande, r.statut);
+  return r;
 }

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "app/distributions/codes/law_result.h"
+
 // The question asked after 50 iterations of FrInverseImpli, with the
 // arguments of DemandeConfirmation; set by the proportions window. Unset, the
 // answer is No.
@@ -26,10 +28,23 @@ double HCL(int16_t InfSup, int16_t ExclInclMid, double Rho, double N11, double E
 // are N11, E, F, N of HCL.
 double FrDirecteImpli(const std::string& Tdis, double X, double P, double Q, double R, double S, int16_t& Ierr);
 
-// The psi in [XInf, XSup] where the tail Tdis equals F. ErreurEx -1: no
-// starting value; 1: start at Ex itself; otherwise start from the normal
-// approximation around Ex with step sqrt(Sx) (|Ex| when ErreurSx is set).
-// Failure: 1e300 with Erreur -1 (never cleared).
-double FrInverseImpli(const std::string& Tdis, double F, int16_t& NoXInf, double& XInf, int16_t& NoXSup,
-                      double& XSup, double Ex, int16_t ErreurEx, double Sx, int16_t ErreurSx, double P, double Q,
-                      double R, double S, double Delta0, int16_t& Erreur);
+// A search of the psi in [XInf, XSup] where the tail Tdis equals F. NoXInf
+// and NoXSup set mark an unbounded end (as a bound beyond ±1e100 does).
+// ErreurEx -1: no starting value; 1: start at Ex itself; otherwise start from
+// the normal approximation around Ex with step sqrt(Sx) (|Ex| when ErreurSx is
+// set). P, Q, R, S as FrDirecteImpli takes them; the tolerance from Delta0.
+struct DemandeInverseImpli {
+  std::string Tdis{};
+  double F = 0;
+  int16_t NoXInf = 0;
+  double XInf = 0;
+  int16_t NoXSup = 0;
+  double XSup = 0, Ex = 0;
+  int16_t ErreurEx = 0;
+  double Sx = 0;
+  int16_t ErreurSx = 0;
+  double P = 0, Q = 0, R = 0, S = 0, Delta0 = 0;
+};
+
+// The psi found. Failure: 1e300 with the status -1.
+ResultatLoi FrInverseImpli(const DemandeInverseImpli& demande);

@@ -125,10 +125,22 @@ ResultatsImplication ResultatsFrequentistesImplication(double P1, double P2, dou
       int16_t echec[6] = {};
       for (int i = 0; i < 6; ++i) {
         const Appel& a = appels[i];
-        int16_t noInf = 0, noSup = -1;
-        double xInf = 0, xSup = 1e100;
-        psi[i] = FrInverseImpli(a.code, a.f, noInf, xInf, noSup, xSup, a.ex, 1, SEratio, 0, P2, P2 + P4, P2 + P1, n,
-                                a.delta0, echec[i]);
+        const ResultatLoi r = FrInverseImpli({.Tdis = a.code,
+                                              .F = a.f,
+                                              .XInf = 0,
+                                              .NoXSup = -1,
+                                              .XSup = 1e100,
+                                              .Ex = a.ex,
+                                              .ErreurEx = 1,
+                                              .Sx = SEratio,
+                                              .ErreurSx = 0,
+                                              .P = P2,
+                                              .Q = P2 + P4,
+                                              .R = P2 + P1,
+                                              .S = n,
+                                              .Delta0 = a.delta0});
+        psi[i] = r.valeur;
+        echec[i] = r.statut;
       }
       for (int i = 0; i < 4; ++i) {
         if (echec[i]) appels[i].borne->introuvable = true;

@@ -73,8 +73,20 @@ TEST(FrDirecteImpli, TailCodesAreNonDecreasingInPsi) {
 struct Inversion : ::testing::Test {
   double Inverse(const char* code, double f, int16_t& err, double delta0 = 0.00001, double ex = 1,
                  int16_t errEx = -1, double xInf = 0, double xSup = 1e100) {
-    int16_t noInf = 0, noSup = 0;
-    return FrInverseImpli(code, f, noInf, xInf, noSup, xSup, ex, errEx, 0, -1, 10, 13, 12, 20, delta0, err);
+    const ResultatLoi r = FrInverseImpli({.Tdis = code,
+                                          .F = f,
+                                          .XInf = xInf,
+                                          .XSup = xSup,
+                                          .Ex = ex,
+                                          .ErreurEx = errEx,
+                                          .ErreurSx = -1,
+                                          .P = 10,
+                                          .Q = 13,
+                                          .R = 12,
+                                          .S = 20,
+                                          .Delta0 = delta0});
+    err = r.statut;
+    return r.valeur;
   }
   void TearDown() override { QuestionProportions = nullptr; }
 };
