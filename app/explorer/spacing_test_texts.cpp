@@ -92,16 +92,13 @@ std::string TesteHn(std::vector<double>& values, int16_t sortFlag, int16_t& err)
   return TexteTestHn(StatistiqueHn(values), n, 0, 0, err);
 }
 
-std::string EstimeHn(std::string& kind, std::vector<double>& values, int16_t sortFlag, double position,
-                     double scaleValue, double level, double& tolerance, double& estimate, double pValue,
-                     double& lower, double& upper, double& Bas, double& Haut, LoiEspacement loi, int16_t& err) {
-  std::string texte;
+EstimationHn EstimeHn(const DemandeEstimationHn& demande, std::vector<double>& values) {
+  const auto& [kindDonne, sortFlag, position, scaleValue, level, pValue, BasDonne, HautDonne, loiDonnee] = demande;
+  EstimationHn r{.Bas = BasDonne, .Haut = HautDonne};
+  auto& [texte, tolerance, estimate, lower, upper, Bas, Haut, err] = r;
   try {
-    bool silencieux = false;
-    if (kind == "IA") {
-      kind = "I";
-      silencieux = true;
-    }
+    const bool silencieux = kindDonne == "IA";
+    const std::string kind = silencieux ? "I" : kindDonne;
     if (sortFlag != 0) TrieValeurs(values);
     const std::size_t n = values.empty() ? 0 : values.size() - 1;
     if (n == 0) throw std::domain_error("no value");
@@ -117,7 +114,7 @@ std::string EstimeHn(std::string& kind, std::vector<double>& values, int16_t sor
     std::string etiquette;
     double depart = 0;
     if (kind == "E") {
-      if (ParametreHn.empty()) return "";
+      if (ParametreHn.empty()) return r;
       etiquette = ParametreHn == "d" ? "position" : "échelle";
       depart = 1;
       tolerance = 1e-7;
@@ -128,9 +125,10 @@ std::string EstimeHn(std::string& kind, std::vector<double>& values, int16_t sor
       ParametreHn = "e";
       tolerance = 1e-8;
     } else {
-      return "";
+      return r;
     }
     double seuil = 0.999999;
+    LoiEspacement loi = loiDonnee;
     loi.valeurs = values;
     const double critere = RechercheSectionDoree("E", Bas, depart, Haut, seuil, tolerance, estimate, ParametreHn,
                                                  loi, position, scaleValue, err);
@@ -140,9 +138,10 @@ std::string EstimeHn(std::string& kind, std::vector<double>& values, int16_t sor
     if (kind == "I" && pValue < level) {
       lower = 99999999;
       upper = -9999999;
-      return "Il est vraisemblable que l'intervalle recouvre toutes les valeurs du paramètre";
+      texte = "Il est vraisemblable que l'intervalle recouvre toutes les valeurs du paramètre";
+      return r;
     }
-    if (silencieux) return texte;
+    if (silencieux) return r;
     std::string resultat = "Données: " + SautLigne + "  minimum = " + F5(values[1]) + "     maximum = " + F5(values[n]) +
                            SautLigne + "  moyenne = " + F5(moyenne) + "     écart-type-corrigé = " + F5(ecart) +
                            SautLigne + "  médiane = " + F5(mediane) + SautLigne + "Estimation [" + etiquette + "]: " + SautLigne + "  " +
@@ -151,10 +150,10 @@ std::string EstimeHn(std::string& kind, std::vector<double>& values, int16_t sor
       resultat += SautLigne + "Intervalle de confiance [" + etiquette + "]: " + SautLigne + "  [" + F5(lower) + " , " + F5(upper) + "]";
     if (ResultatsEspacement) ResultatsEspacement(SautLigne + resultat);
     texte = resultat;
-    return texte;
+    return r;
   } catch (const std::exception&) {
     err = -1;
     Message("Estimation impossible");
-    return texte;
+    return r;
   }
 }

@@ -30,9 +30,27 @@ std::string TexteTestHn(double Hn, int32_t n, double p1, double p2, int16_t& err
 // impossible" and an empty text.
 std::string TesteHn(std::vector<double>& values, int16_t sortFlag, int16_t& err);
 
-// Kind "E" estimates ParametreHn, "I" also gives the interval (and sets
-// ParametreHn to "e"), "IA" is "I" without any text. Bas, Haut and loi go to the
-// search; loi's values are replaced by the given ones.
-std::string EstimeHn(std::string& kind, std::vector<double>& values, int16_t sortFlag, double position,
-                     double scaleValue, double level, double& tolerance, double& estimate, double pValue,
-                     double& lower, double& upper, double& Bas, double& Haut, LoiEspacement loi, int16_t& err);
+// An estimation by the spacing statistic: kind "E" estimates ParametreHn,
+// "I" also gives the interval (and sets ParametreHn to "e"), "IA" is "I"
+// without any text; sortFlag -1 sorts the values first. The position or scale
+// starts the interval's search; below the level the p-value gives the interval
+// that covers every value. Bas, Haut and the law go to the search, the law's
+// values replaced by the given ones.
+struct DemandeEstimationHn {
+  std::string kind{};
+  int16_t sortFlag = 0;
+  double position = 0, scaleValue = 0, level = 0, pValue = 0, Bas = 0, Haut = 0;
+  LoiEspacement loi{};
+};
+
+// The text (empty for no parameter, the silent kind or a failure), the
+// search's tolerance, the estimate, the interval, the search's bounds as it
+// left them, and err -1 after the box "Estimation impossible".
+struct EstimationHn {
+  std::string texte{};
+  double tolerance = 0, estimate = 0, lower = 0, upper = 0, Bas = 0, Haut = 0;
+  int16_t err = 0;
+};
+
+// values(1 .. n), sorted in place when asked.
+EstimationHn EstimeHn(const DemandeEstimationHn& demande, std::vector<double>& values);

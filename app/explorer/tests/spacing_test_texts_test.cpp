@@ -108,18 +108,20 @@ TEST_F(EstimationEspacement, SummaryEstimateAndInterval) {
   LoiEspacement loi;
   loi.code = "nor";
   std::vector<double> u = {0, 0.9, 0.2, 0.5, 0.4};
-  std::string kind = "E";
-  double tol = 0, est = 0, bas = -5, haut = 5, lower = 0, upper = 0;
-  int16_t err = 0;
-  // No parameter chosen: nothing.
-  EXPECT_EQ(EstimeHn(kind, u, -1, 0, 1, 0.025, tol, est, 0.5, lower, upper, bas, haut, loi, err), "");
+  DemandeEstimationHn demande{
+      .kind = "E", .sortFlag = -1, .scaleValue = 1, .level = 0.025, .pValue = 0.5, .Bas = -5, .Haut = 5, .loi = loi};
+  // No parameter chosen: nothing, the values sorted all the same.
+  EXPECT_EQ(EstimeHn(demande, u).texte, "");
+  EXPECT_EQ(u, (std::vector<double>{0, 0.2, 0.4, 0.5, 0.9}));
   EXPECT_TRUE(resultats.empty());
 
   // Location of N(d, 1) from the four values: the search's own optimum.
   ParametreHn = "d";
-  const std::string texte = EstimeHn(kind, u, 0, 0, 1, 0.025, tol, est, 0.5, lower, upper, bas, haut, loi, err);
-  ASSERT_EQ(err, 0);
-  EXPECT_EQ(tol, 1e-7);
+  demande.sortFlag = 0;
+  const EstimationHn e = EstimeHn(demande, u);
+  const std::string& texte = e.texte;
+  ASSERT_EQ(e.err, 0);
+  EXPECT_EQ(e.tolerance, 1e-7);
   EXPECT_EQ(texte.rfind("Données: \r\n  minimum = 0.2     maximum = 0.9\r\n"
                         "  moyenne = 0.5     écart-type-corrigé = 0.29439\r\n  médiane = 0.45\r\n"
                         "Estimation [position]: \r\n  ",
@@ -135,25 +137,26 @@ TEST_F(EstimationEspacement, SummaryEstimateAndInterval) {
     for (std::size_t i = 1; i < u.size(); ++i) F.push_back(0.5 * std::erfc(-(u[i] - d) / std::sqrt(2.0)));
     return StatistiqueHn(F);
   };
+  const double est = e.estimate;
   EXPECT_LT(hn(est), hn(est - 0.01));
   EXPECT_LT(hn(est), hn(est + 0.01));
   EXPECT_NE(texte.find("-> Hn =" + FormateNombre(hn(est), -5) + "  (p"), std::string::npos);
 
   // The silent interval kind, then the covering case with a p-value below the level.
-  kind = "IA";
+  demande.kind = "IA";
   ParametreHn = "d";
-  bas = -5, haut = 5;
-  EXPECT_EQ(EstimeHn(kind, u, 0, 0, 1, 0.025, tol, est, 0.5, lower, upper, bas, haut, loi, err), "");
-  EXPECT_EQ(kind, "I");
+  const EstimationHn silencieuse = EstimeHn(demande, u);
+  EXPECT_EQ(silencieuse.texte, "");
   EXPECT_EQ(ParametreHn, "e");
-  EXPECT_EQ(tol, 1e-8);
+  EXPECT_EQ(silencieuse.tolerance, 1e-8);
   EXPECT_EQ(resultats.size(), 1u);
   ParametreHn = "d";
-  bas = -5, haut = 5;
-  EXPECT_EQ(EstimeHn(kind, u, 0, 0, 1, 0.025, tol, est, 0.01, lower, upper, bas, haut, loi, err),
-            "Il est vraisemblable que l'intervalle recouvre toutes les valeurs du paramètre");
-  EXPECT_EQ(lower, 99999999);
-  EXPECT_EQ(upper, -9999999);
+  demande.kind = "I";
+  demande.pValue = 0.01;
+  const EstimationHn couvrante = EstimeHn(demande, u);
+  EXPECT_EQ(couvrante.texte, "Il est vraisemblable que l'intervalle recouvre toutes les valeurs du paramètre");
+  EXPECT_EQ(couvrante.lower, 99999999);
+  EXPECT_EQ(couvrante.upper, -9999999);
   EXPECT_TRUE(messages.empty());
 }
 
@@ -161,12 +164,11 @@ TEST_F(EstimationEspacement, FailedSearch) {
   LoiEspacement loi;
   loi.code = "nor";
   std::vector<double> u = {0, 1, 1, 1};  // tied: no spacing anywhere
-  std::string kind = "E";
   ParametreHn = "d";
-  double tol = 0, est = 0, bas = -5, haut = 5, lower = 0, upper = 0;
-  int16_t err = 0;
-  EXPECT_EQ(EstimeHn(kind, u, 0, 0, 1, 0.025, tol, est, 0.5, lower, upper, bas, haut, loi, err), "");
-  EXPECT_EQ(err, -1);
+  const EstimationHn e =
+      EstimeHn({.kind = "E", .scaleValue = 1, .level = 0.025, .pValue = 0.5, .Bas = -5, .Haut = 5, .loi = loi}, u);
+  EXPECT_EQ(e.texte, "");
+  EXPECT_EQ(e.err, -1);
   ASSERT_FALSE(messages.empty());
   EXPECT_EQ(messages.back(), "Estimation impossible");
   EXPECT_TRUE(resultats.empty());

@@ -77,10 +77,12 @@ void Orvique::SpecialEspacement() {
   }
   if (action == "E" || action == "I") {
     CaseTest.SetTag("");
-    std::string kind = action;
-    double tolerance = 0, estimation = 0, inf = 0, sup = 0;
-    texte = EstimeHn(kind, DonneesHn, 0, 0, 0, NiveauEspacement, tolerance, estimation, 0, inf, sup, BasEspacement,
-                     HautEspacement, LoiEspacement{}, err);
+    const EstimationHn estimation =
+        EstimeHn({.kind = action, .level = NiveauEspacement, .Bas = BasEspacement, .Haut = HautEspacement}, DonneesHn);
+    BasEspacement = estimation.Bas;
+    HautEspacement = estimation.Haut;
+    texte = estimation.texte;
+    err = estimation.err;
     titre = "Estimation";
   } else if (action == "T") {
     CaseTest.SetTag("");
