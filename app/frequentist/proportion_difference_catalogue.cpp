@@ -172,11 +172,9 @@ void Calcul::Execute(std::string_view code) {
 }  // namespace
 
 int16_t IntervalleDifferenceBinomiales(int16_t method, double alpha, int16_t side, double a, double b, double c,
-                                       double d, int16_t /*flag*/, double /*value*/, std::string& label, double& lower,
-                                       double& upper, double& probability, int16_t& errLower, int16_t& errUpper,
-                                       const Avancement& avancement) {
+                                       double d, std::string& label, double& lower, double& upper, int16_t& errLower,
+                                       int16_t& errUpper, const Avancement& avancement) {
   errLower = errUpper = 0;
-  probability = -1;
   FixeMotInfini();
   try {
     const double n1 = a + b, n2 = c + d;
@@ -205,10 +203,9 @@ int16_t IntervalleDifferenceBinomiales(int16_t method, double alpha, int16_t sid
 void ListeMethodesDifferenceBinomiales(std::vector<std::string>& labels) {
   labels.assign(31, "");
   for (int16_t k = 1; k <= 30; ++k) {
-    double lower = 0, upper = 0, probability;
+    double lower = 0, upper = 0;
     int16_t errLower, errUpper;
-    IntervalleDifferenceBinomiales(k, 0.05, 1, 2, 1, 2, 2, 0, 0, labels[k], lower, upper, probability, errLower,
-                                   errUpper);
+    IntervalleDifferenceBinomiales(k, 0.05, 1, 2, 1, 2, 2, labels[k], lower, upper, errLower, errUpper);
   }
 }
 
@@ -222,10 +219,10 @@ std::string ListeIntervallesDifferenceBinomiales(double a, double b, double c, d
       // The searches report the share of the method they serve.
       const Avancement suiviMethode = [&avancement, part](double) { return Poursuivre(avancement, part); };
       std::string label;
-      double lower = 0, upper = 0, probability;
+      double lower = 0, upper = 0;
       int16_t errLower = 0, errUpper = 0;
-      const int16_t r = IntervalleDifferenceBinomiales(k, alpha, side, a, b, c, d, 0, 0, label, lower, upper,
-                                                       probability, errLower, errUpper, suiviMethode);
+      const int16_t r = IntervalleDifferenceBinomiales(k, alpha, side, a, b, c, d, label, lower, upper, errLower,
+                                                       errUpper, suiviMethode);
       if (label.empty()) continue;
       const std::string bas = DemandeInferieure(side) ? FormateNombre(lower, decimals) : "-1";
       const std::string haut =

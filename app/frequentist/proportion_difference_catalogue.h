@@ -11,13 +11,15 @@
 
 // Returns 0, or -1 on a trapped run-time failure (a group of size 0) with both
 // flags -1. A single failed limit becomes the end of the range (-1 or 1) with
-// its flag cleared; probability is set to -1. flag and value are not read.
-// The inverted tests' searches ask the follower before each p-value; a
-// stopped one fails its limit.
+// its flag cleared. The three arguments that no step reads (a flag, a value
+// and a probability only ever set to -1) are left out. lower and upper are
+// written by the limits found and left as they stood by a limit that fails
+// before its own: the coverage loops keep the previous pair then. The
+// inverted tests' searches ask the follower before each p-value; a stopped
+// one fails its limit.
 int16_t IntervalleDifferenceBinomiales(int16_t method, double alpha, int16_t side, double a, double b, double c,
-                                       double d, int16_t flag, double value, std::string& label, double& lower,
-                                       double& upper, double& probability, int16_t& errLower, int16_t& errUpper,
-                                       const Avancement& avancement = {});
+                                       double d, std::string& label, double& lower, double& upper, int16_t& errLower,
+                                       int16_t& errUpper, const Avancement& avancement = {});
 // labels(1 .. 30).
 void ListeMethodesDifferenceBinomiales(std::vector<std::string>& labels);
 // Methods 1 to 31; unused is not read.

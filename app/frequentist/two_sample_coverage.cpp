@@ -166,14 +166,12 @@ std::string CouvertureRapportBinomiales(CourbeCouverture& Courbe, double Alpha, 
 std::string CouvertureDifferenceBinomiales(CourbeCouverture& Courbe, double Alpha, int16_t Methode, int32_t N1,
                                            int32_t N2, double Phi1, double Phi2, double Groupe2,
                                            AvisCalcul& avis, const Avancement& avancement) {
-  ModeleDeuxBinomiales modele{251, "delta -> ", "delta -> ",
-                              [](double theta, double g2, double& phi1, double&) { phi1 = theta + g2; },
-                              [](int16_t m, double alpha, double a, double b, double c, double d, std::string& label,
-                                 double& L, double& U, int16_t& e1, int16_t& e2, const Avancement& suivi) {
-                                double probabilite = 0;
-                                return IntervalleDifferenceBinomiales(m, alpha, 2, a, b, c, d, 0, 0.0, label, L, U,
-                                                                      probabilite, e1, e2, suivi);
-                              }};
+  ModeleDeuxBinomiales modele{
+      251, "delta -> ", "delta -> ", [](double theta, double g2, double& phi1, double&) { phi1 = theta + g2; },
+      [](int16_t m, double alpha, double a, double b, double c, double d, std::string& label, double& L, double& U,
+         int16_t& e1, int16_t& e2, const Avancement& suivi) {
+        return IntervalleDifferenceBinomiales(m, alpha, 2, a, b, c, d, label, L, U, e1, e2, suivi);
+      }};
   return CouvertureDeuxBinomiales(modele, Courbe, Alpha, Methode, N1, N2, Phi1, Phi2, Groupe2, avis, avancement);
 }
 

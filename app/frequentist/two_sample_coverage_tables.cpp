@@ -141,12 +141,9 @@ std::string TableCouvertureRapportBinomiales(int32_t N1, int32_t N2, double Phi1
 std::string TableCouvertureDifferenceBinomiales(int32_t N1, int32_t N2, double Phi1, double Phi2,
                                                 int16_t ReferenceFixe, double& Reference, double Alpha,
                                              AvisCalcul& avis, const Avancement& avancement) {
-  auto catalogue = [](int16_t m, double alpha, double a, double b, double c, double d, double value,
-                      std::string& label, double& L, double& U, int16_t& e1, int16_t& e2,
-                      const Avancement& suivi) {
-    double probabilite = 0;
-    return IntervalleDifferenceBinomiales(m, alpha, 2, a, b, c, d, 0, value, label, L, U, probabilite, e1, e2,
-                                          suivi);
+  auto catalogue = [](int16_t m, double alpha, double a, double b, double c, double d, double /*value*/,
+                      std::string& label, double& L, double& U, int16_t& e1, int16_t& e2, const Avancement& suivi) {
+    return IntervalleDifferenceBinomiales(m, alpha, 2, a, b, c, d, label, L, U, e1, e2, suivi);
   };
   return TableCouverture(Table::Difference, catalogue, N1, N2, Phi1, Phi2, ReferenceFixe, Reference, Alpha,
                          avis, avancement);

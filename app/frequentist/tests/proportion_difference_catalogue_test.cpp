@@ -21,8 +21,8 @@ using Resultat = ResultatIntervalle<>;
 
 Resultat Intervalle(int16_t method, double a, double b, double c, double d, int16_t side = 2) {
   Resultat r;
-  r.code = IntervalleDifferenceBinomiales(method, 0.025, side, a, b, c, d, 0, 0, r.label, r.lower, r.upper,
-                                          r.probability, r.errLower, r.errUpper);
+  r.code = IntervalleDifferenceBinomiales(method, 0.025, side, a, b, c, d, r.label, r.lower, r.upper, r.errLower,
+                                          r.errUpper);
   return r;
 }
 
@@ -55,7 +55,6 @@ TEST_F(ProportionDifferenceCatalogue, EightOfFifteenAgainstThreeOfTwelve) {
     EXPECT_NEAR(r.lower, c.lower, c.tolerance) << c.method;
     EXPECT_NEAR(r.upper, c.upper, c.tolerance) << c.method;
     EXPECT_EQ(r.errLower + r.errUpper, 0) << c.method;
-    EXPECT_EQ(r.probability, -1);
   }
   // Mid-p inside the exact interval; the moment estimate is negative here, so
   // Beal's method of moments is Haldane's.

@@ -155,10 +155,9 @@ TEST_F(TwoSampleCoverage, FailedPairsAreLeftOut) {
         const double p = DensiteBinomiale(a, phi[0], 5, err) * DensiteBinomiale(c, phi[1], 5, err);
         if (p < 1e-6) continue;
         std::string label;
-        double L = 0, U = 0, probabilite = 0;
+        double L = 0, U = 0;
         int16_t e1 = 0, e2 = 0;
-        const int16_t r = IntervalleDifferenceBinomiales(28, 0.025, 2, a, 5 - a, c, 5 - c, 0, 0, label, L, U,
-                                                         probabilite, e1, e2);
+        const int16_t r = IntervalleDifferenceBinomiales(28, 0.025, 2, a, 5 - a, c, 5 - c, label, L, U, e1, e2);
         if (r != 0 || e1 != 0 || e2 != 0) {
           unEchec = true;
           continue;
