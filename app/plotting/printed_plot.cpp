@@ -352,15 +352,15 @@ void PageDensite::ImprimeLegendes() {
 
 }  // namespace
 
-int16_t ImprimeDensite(const ParametresImpression& Parametres) {
+ResultatImpression ImprimeDensite(const ParametresImpression& Parametres) {
   const auto& [Courbes, DisDiscrete, DensRepartition, Epaisseur, Hauteur, Largeur, Minabscisse, Maxabscisse,
-               MinOrdonnee, MaxOrdonnee, DisCentre, TypeInt, DecDistri, Couleur] = Parametres;
+               MinOrdonnee, MaxOrdonneeDonnee, DisCentre, TypeInt, DecDistri] = Parametres;
   tk::PrinterSurface& p = tk::Printer();
-  int16_t resultat = 0;
+  ResultatImpression r{.MaxOrdonnee = DensRepartition > 1 ? 1 : MaxOrdonneeDonnee};
+  int16_t& resultat = r.Fait;
+  const double MaxOrdonnee = r.MaxOrdonnee;
   int erreur = 0;
   try {
-    if (DensRepartition > 1) MaxOrdonnee = 1;
-    Couleur = 5;
     FenetreImpression* dialogue = FenetreImpressionActive();
     FenetreDensite* fenetre = FenetreDensiteActive();
     FenetreEtiquettes* editeur = FenetreEtiquettesActive();
@@ -394,5 +394,5 @@ int16_t ImprimeDensite(const ParametresImpression& Parametres) {
     }
   }
   AfficheErreurExecution(erreur);
-  return resultat;
+  return r;
 }

@@ -67,22 +67,23 @@ class PageImprimee : public ::testing::Test {
                   int16_t epaisseur = 6) {
     tarvo::tk::PrinterSurface& p = tarvo::tk::Printer();
     p.SetOutputFile(pdf);
-    const int16_t r = ImprimeDensite({.Courbes = courbes_,
-                                      .DisDiscrete = discrete,
-                                      .DensRepartition = genre,
-                                      .Epaisseur = epaisseur,
-                                      .Hauteur = hauteur,
-                                      .Largeur = largeur,
-                                      .Minabscisse = -4,
-                                      .Maxabscisse = 4,
-                                      .MinOrdonnee = 0,
-                                      .MaxOrdonnee = maxOrdonnee,
-                                      .DisCentre = centre,
-                                      .TypeInt = typeInt,
-                                      .DecDistri = 2,
-                                      .Couleur = couleur});
+    const ResultatImpression r = ImprimeDensite({.Courbes = courbes_,
+                                                 .DisDiscrete = discrete,
+                                                 .DensRepartition = genre,
+                                                 .Epaisseur = epaisseur,
+                                                 .Hauteur = hauteur,
+                                                 .Largeur = largeur,
+                                                 .Minabscisse = -4,
+                                                 .Maxabscisse = 4,
+                                                 .MinOrdonnee = 0,
+                                                 .MaxOrdonnee = maxOrdonnee,
+                                                 .DisCentre = centre,
+                                                 .TypeInt = typeInt,
+                                                 .DecDistri = 2});
     p.SetOutputFile("");
-    return r;
+    maxOrdonnee = r.MaxOrdonnee;
+    couleur = r.Couleur;
+    return r.Fait;
   }
   // The page at 100 dpi.
   QImage Image() {

@@ -616,7 +616,6 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
       case 1: {
         // The line width chosen in the print options dialog, which is open.
         const auto e = static_cast<int16_t>(std::floor(LitNombre(FeuilleImpression().ListeEpaisseur(1))));
-        int16_t couleur = 13;
         r = ImprimeDensite({.Courbes = courbes,
                             .DisDiscrete = DisDiscrete,
                             .DensRepartition = DensRepartition,
@@ -629,8 +628,8 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
                             .MaxOrdonnee = m,
                             .DisCentre = DisCentre,
                             .TypeInt = TypeInt,
-                            .DecDistri = DecDistri,
-                            .Couleur = couleur});
+                            .DecDistri = DecDistri})
+                .Fait;
         break;
       }
       case 2:
