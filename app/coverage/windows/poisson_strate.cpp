@@ -423,44 +423,36 @@ void PoissonStrate::dessinecourbe() {
       Ety.SetTag(variance ? FormateNombreLibre(m.variance.valeur) : "");
       ImageCadreMoments.SetVisible(true);
 
-      int16_t genre = TypeRepartition, resultat = 0, resultatTirage = 0, classes = 0, nouveaux = 0, disponible = 0;
-      std::vector<double> ordonnees, comptes;
-      double moy = m.moyenne.valeur, var = m.variance.valeur, mt = 0, et = 0, pas = 0, maxOrdonnee = 0;
-      int32_t tirages = 0;
-      std::string liste;
-      TableCourbesStockees stockees;
       Message(0).SetTag(BoutonCalcule.Tag());
-      TraceTirages({.DensRepartition = genre,
-                    .Fenetre = *this,
-                    .Feuille = Courbe,
-                    .DecDistri = d,
-                    .Declim = d,
-                    .ResultatCourbe = resultat,
-                    .ResultatTirage = resultatTirage,
-                    .Ordonnees = ordonnees,
-                    .ControleCache = MessageCourbe,
-                    .Message = Message(0),
-                    .Reglages = {.Tdis = loi.code, .Transfo = "", .ValTransPuissance = 0,
-                                 .Composantes = {W, A, B, Z, Z, Z, Z, S}, .TransPosition = 0, .TransEchelle = 1,
-                                 .TronqueGauche = 0, .TronqueDroite = 0, .ProbaD = 0, .ProbaDE = 1, .D = 0, .E = 0,
-                                 .DisMinimum = 0, .DisMaximum = kSupportMax, .Minabscisse = AbscisseMin,
-                                 .Maxabscisse = AbscisseMax, .Centre = marque},
-                    .Moyenne = moy,
-                    .Variance = var,
-                    .MoyenneTirage = mt,
-                    .EcartTypeTirage = et,
-                    .NombreClasses = classes,
-                    .PasClasse = pas,
-                    .NomTirage = "",
-                    .MaxOrdonnee = maxOrdonnee,
-                    .NouveauxTirages = nouveaux,
-                    .TirageDisponible = disponible,
-                    .NombreTirages = tirages,
-                    .Liste = liste,
-                    .Comptes = comptes,
-                    .CourbesStockees = stockees});
-      dessine = resultat != 0;
+      const EtatTirages etat = TraceTirages({.DensRepartition = TypeRepartition,
+                                             .Fenetre = *this,
+                                             .Feuille = Courbe,
+                                             .DecDistri = d,
+                                             .Declim = d,
+                                             .ControleCache = MessageCourbe,
+                                             .Message = Message(0),
+                                             .Reglages = {.Tdis = loi.code,
+                                                          .Transfo = "",
+                                                          .ValTransPuissance = 0,
+                                                          .Composantes = {W, A, B, Z, Z, Z, Z, S},
+                                                          .TransPosition = 0,
+                                                          .TransEchelle = 1,
+                                                          .TronqueGauche = 0,
+                                                          .TronqueDroite = 0,
+                                                          .ProbaD = 0,
+                                                          .ProbaDE = 1,
+                                                          .D = 0,
+                                                          .E = 0,
+                                                          .DisMinimum = 0,
+                                                          .DisMaximum = kSupportMax,
+                                                          .Minabscisse = AbscisseMin,
+                                                          .Maxabscisse = AbscisseMax,
+                                                          .Centre = marque},
+                                             .NomTirage = "",
+                                             .Etat = {.Moyenne = m.moyenne.valeur, .Variance = m.variance.valeur}});
+      dessine = etat.ResultatCourbe != 0;
       if (dessine) {
+        const std::vector<double>& ordonnees = etat.Ordonnees;
         ValeursTracees valeurs(ordonnees.size(), std::vector<double>(2, 0.0));
         for (size_t i = 1; i < ordonnees.size(); ++i) valeurs[i][1] = ordonnees[i];
         ValeursCourbes = std::move(valeurs);

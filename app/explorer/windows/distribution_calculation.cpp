@@ -715,54 +715,51 @@ class Calcul {
     const DescriptionFenetre& d = D();
     w_.AbscisseMinCourbe = e.AbscisseMin;
     w_.AbscisseMaxCourbe = e.AbscisseMax;
-    int16_t kind = w_.TypeCourbe, resultatCourbe = 0, resultatTirage = 0, classes = 0;
-    int16_t nouveaux = 0, disponible = w_.TirageDisponible;
-    int32_t N = n;
-    double pasClasse = 0, moyenneTirage = 0, ecartTirage = 0, moyenne = moyenne_, variance = variance_,
-           ordMax = ordonneeMax_;
-    std::vector<double> ordonnees;
-    std::string liste;
-    TraceTirages({.DensRepartition = kind,
-                  .Fenetre = w_,
-                  .Feuille = w_.Courbe,
-                  .DecDistri = w_.DecimalesDistribution,
-                  .Declim = w_.DecimalesLimite,
-                  .ResultatCourbe = resultatCourbe,
-                  .ResultatTirage = resultatTirage,
-                  .Ordonnees = ordonnees,
-                  .ControleCache = w_.MessageCourbe,
-                  .Message = w_.Message(0),
-                  .Reglages = {.Tdis = code_, .Transfo = transfo_, .ValTransPuissance = r_,
-                               .Composantes = d.Composantes(), .TransPosition = transPosition_,
-                               .TransEchelle = transEchelle_, .TronqueGauche = int16_t(tr_.gauche ? -1 : 0),
-                               .TronqueDroite = int16_t(tr_.droite ? -1 : 0), .ProbaD = Fg_, .ProbaDE = conservee_,
-                               .D = tr_.bas, .E = tr_.haut, .DisMinimum = inf_, .DisMaximum = sup_,
-                               .Minabscisse = e.AbscisseMin, .Maxabscisse = e.AbscisseMax, .Centre = e.Mediane},
-                  .Moyenne = moyenne,
-                  .Variance = variance,
-                  .MoyenneTirage = moyenneTirage,
-                  .EcartTypeTirage = ecartTirage,
-                  .NombreClasses = classes,
-                  .PasClasse = pasClasse,
-                  .NomTirage = NomTirage(),
-                  .MaxOrdonnee = ordMax,
-                  .DepuisStockees = w_.CourbeARetracer,
-                  .MontreTirage = int16_t(tirer ? -1 : 0),
-                  .NouveauxTirages = nouveaux,
-                  .TirageDisponible = disponible,
-                  .NombreTirages = N,
-                  .Liste = liste,
-                  .Comptes = w_.TirageCourant,
-                  .CourbesStockees = w_.CourbesStockees});
-    w_.TirageDisponible = disponible;
+    EtatTirages etat = TraceTirages({.DensRepartition = w_.TypeCourbe,
+                                     .Fenetre = w_,
+                                     .Feuille = w_.Courbe,
+                                     .DecDistri = w_.DecimalesDistribution,
+                                     .Declim = w_.DecimalesLimite,
+                                     .ControleCache = w_.MessageCourbe,
+                                     .Message = w_.Message(0),
+                                     .Reglages = {.Tdis = code_,
+                                                  .Transfo = transfo_,
+                                                  .ValTransPuissance = r_,
+                                                  .Composantes = d.Composantes(),
+                                                  .TransPosition = transPosition_,
+                                                  .TransEchelle = transEchelle_,
+                                                  .TronqueGauche = int16_t(tr_.gauche ? -1 : 0),
+                                                  .TronqueDroite = int16_t(tr_.droite ? -1 : 0),
+                                                  .ProbaD = Fg_,
+                                                  .ProbaDE = conservee_,
+                                                  .D = tr_.bas,
+                                                  .E = tr_.haut,
+                                                  .DisMinimum = inf_,
+                                                  .DisMaximum = sup_,
+                                                  .Minabscisse = e.AbscisseMin,
+                                                  .Maxabscisse = e.AbscisseMax,
+                                                  .Centre = e.Mediane},
+                                     .NomTirage = NomTirage(),
+                                     .DepuisStockees = w_.CourbeARetracer,
+                                     .MontreTirage = int16_t(tirer ? -1 : 0),
+                                     .Etat = {.Moyenne = moyenne_,
+                                              .Variance = variance_,
+                                              .MaxOrdonnee = ordonneeMax_,
+                                              .TirageDisponible = w_.TirageDisponible,
+                                              .NombreTirages = n,
+                                              .Comptes = w_.TirageCourant,
+                                              .CourbesStockees = w_.CourbesStockees}});
+    w_.TirageCourant = std::move(etat.Comptes);
+    w_.CourbesStockees = std::move(etat.CourbesStockees);
+    w_.TirageDisponible = etat.TirageDisponible;
     const int k = w_.TypeCourbe;
-    if (k == 1 || k == 4 || k == 5) w_.OrdonneesMax[size_t(k)] = ordMax;
+    if (k == 1 || k == 4 || k == 5) w_.OrdonneesMax[size_t(k)] = etat.MaxOrdonnee;
     e.NombreTirages = n;
     w_.CourbeARetracer = 0;
-    w_.ValeursLecture = ordonnees;
+    w_.ValeursLecture = std::move(etat.Ordonnees);
     w_.LectureMin = e.AbscisseMin;
     w_.LectureMax = e.AbscisseMax;
-    if (resultatCourbe != 0 || resultatTirage != 0) {
+    if (etat.ResultatCourbe != 0 || etat.ResultatTirage != 0) {
       EtapeSansErreur([this] { w_.Courbe.SetPicture(w_.Courbe.Image()); });
       EtapeSansErreur([this] {
         w_.CadreEnonce.SetVisible(false);
@@ -776,7 +773,7 @@ class Calcul {
       // Neither curve nor sample: the calculation failed.
       throw Echec{};
     }
-    if (const std::optional<std::string> t = TexteListeTirages(Trim(notation_), n, liste)) {
+    if (const std::optional<std::string> t = TexteListeTirages(Trim(notation_), n, etat.Liste)) {
       e.TexteResultats = *t;
       AjouteResultats(w_, SautLigne + *t);
     }

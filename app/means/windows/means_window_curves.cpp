@@ -295,47 +295,48 @@ void Quilvar::DessineUne(tk::PictureBox& cible, const DistributionTracee& d, con
                          std::vector<double>& ordonnees, TraceEnCours& t) {
   // Each drawing draws a sample of its own when CaseTirer is ticked.
   TirageDisponible = 0;
-  int16_t genre = TypeCourbe, classes = 0, nouveaux = 0;
   // Untruncated: the run keeps a value drawn only within [D, E], so these
   // bounds are wide open (at 0 and 0 no value was ever kept).
-  double moyenne = m.Moyenne.valeur, variance = m.Variance.valeur, moyenneTirage = 0, ecartTirage = 0, pas = 0,
-         maxOrdonnee = 0;
-  std::string liste;
-  TableCourbesStockees stockees;
-  int32_t n = t.N;
-  bool sansOrdonnees = false;
-  TraceTirages({.DensRepartition = genre,
-                .Fenetre = *this,
-                .Feuille = cible,
-                .DecDistri = NombreDecimales,
-                .Declim = DecimalesAbscisse,
-                .ResultatCourbe = t.CourbeTracee,
-                .ResultatTirage = t.TirageTrace,
-                .Ordonnees = ordonnees,
-                .ControleCache = MessageCourbe(j),
-                .Message = MessageCourbe(j),
-                .Reglages = {.Tdis = d.Code, .Transfo = "", .ValTransPuissance = 1, .Composantes = d.Composantes(),
-                             .TransPosition = d.TransPosition, .TransEchelle = d.TransEchelle, .TronqueGauche = 0,
-                             .TronqueDroite = 0, .ProbaD = 0, .ProbaDE = 0, .D = -1e308, .E = 1e308,
-                             .DisMinimum = BorneInf[p], .DisMaximum = BorneSup[p], .Minabscisse = AbscisseMin[p],
-                             .Maxabscisse = AbscisseMax[p], .Centre = ValeurCentrale(p)},
-                .Moyenne = moyenne,
-                .Variance = variance,
-                .MoyenneTirage = moyenneTirage,
-                .EcartTypeTirage = ecartTirage,
-                .NombreClasses = classes,
-                .PasClasse = pas,
-                .NomTirage = "Quilvar",
-                .MaxOrdonnee = maxOrdonnee,
-                .MontreTirage = int16_t(t.Tirer ? -1 : 0),
-                .NouveauxTirages = nouveaux,
-                .TirageDisponible = TirageDisponible,
-                .NombreTirages = n,
-                .Liste = liste,
-                .Comptes = ValeursTirees,
-                .CourbesStockees = stockees,
-                .SansOrdonnees = &sansOrdonnees});
-  if (t.CourbeTracee == 0 && sansOrdonnees) t.SansOrdonnees = true;
+  EtatTirages etat = TraceTirages({.DensRepartition = TypeCourbe,
+                                   .Fenetre = *this,
+                                   .Feuille = cible,
+                                   .DecDistri = NombreDecimales,
+                                   .Declim = DecimalesAbscisse,
+                                   .ControleCache = MessageCourbe(j),
+                                   .Message = MessageCourbe(j),
+                                   .Reglages = {.Tdis = d.Code,
+                                                .Transfo = "",
+                                                .ValTransPuissance = 1,
+                                                .Composantes = d.Composantes(),
+                                                .TransPosition = d.TransPosition,
+                                                .TransEchelle = d.TransEchelle,
+                                                .TronqueGauche = 0,
+                                                .TronqueDroite = 0,
+                                                .ProbaD = 0,
+                                                .ProbaDE = 0,
+                                                .D = -1e308,
+                                                .E = 1e308,
+                                                .DisMinimum = BorneInf[p],
+                                                .DisMaximum = BorneSup[p],
+                                                .Minabscisse = AbscisseMin[p],
+                                                .Maxabscisse = AbscisseMax[p],
+                                                .Centre = ValeurCentrale(p)},
+                                   .NomTirage = "Quilvar",
+                                   .MontreTirage = int16_t(t.Tirer ? -1 : 0),
+                                   .Etat = {.ResultatCourbe = t.CourbeTracee,
+                                            .ResultatTirage = t.TirageTrace,
+                                            .Ordonnees = ordonnees,
+                                            .Moyenne = m.Moyenne.valeur,
+                                            .Variance = m.Variance.valeur,
+                                            .TirageDisponible = TirageDisponible,
+                                            .NombreTirages = t.N,
+                                            .Comptes = ValeursTirees}});
+  t.CourbeTracee = etat.ResultatCourbe;
+  t.TirageTrace = etat.ResultatTirage;
+  ordonnees = std::move(etat.Ordonnees);
+  TirageDisponible = etat.TirageDisponible;
+  ValeursTirees = std::move(etat.Comptes);
+  if (t.CourbeTracee == 0 && etat.SansOrdonnees) t.SansOrdonnees = true;
 }
 
 void Quilvar::DessineSuperposees(tk::PictureBox& cible, int j, const PlageCourbe& c, TraceEnCours& t) {

@@ -102,11 +102,13 @@ std::string MessageEchecTirage(int16_t etat, const std::string& NomTirage) {
   return t.erreur + std::string(t.deuxPoints) + cause;
 }
 
-void TraceTirages(const ParametresTirages& Parametres) {
-  const auto& [DensRepartition, Fenetre, Feuille, DecDistri, Declim, ResultatCourbe, ResultatTirage, Ordonnees,
-               Couleur, ControleCache, Message, Reglages, Moyenne, Variance, MoyenneTirage, EcartTypeTirage,
-               NombreClasses, PasClasse, NomTirage, MaxOrdonnee, DepuisStockees, MontreTirage, NouveauxTirages,
-               TirageDisponible, NombreTirages, Liste, Comptes, CourbesStockees, SansOrdonnees] = Parametres;
+EtatTirages TraceTirages(const ParametresTirages& Parametres) {
+  const auto& [DensRepartition, Fenetre, Feuille, DecDistri, Declim, Couleur, ControleCache, Message, Reglages,
+               NomTirage, DepuisStockees, MontreTirage, EtatInitial] = Parametres;
+  EtatTirages etat = EtatInitial;
+  auto& [ResultatCourbe, ResultatTirage, Ordonnees, Moyenne, Variance, MoyenneTirage, EcartTypeTirage, NombreClasses,
+         PasClasse, MaxOrdonnee, NouveauxTirages, TirageDisponible, NombreTirages, Liste, Comptes, CourbesStockees,
+         SansOrdonnees] = etat;
   const auto& [Tdis, Transfo, ValTransPuissance, Composantes, TransPosition, TransEchelle, TronqueGauche,
                TronqueDroite, ProbaD, ProbaDE, D, E, DisMinimum, DisMaximum, Minabscisse, Maxabscisse, Centre] =
       Reglages;
@@ -316,5 +318,6 @@ void TraceTirages(const ParametresTirages& Parametres) {
     Message.SetCaption(t.erreur);
     Message.SetVisible(true);
   }
-  if (SansOrdonnees) *SansOrdonnees = courbes.Points() < 1;
+  SansOrdonnees = courbes.Points() < 1;
+  return etat;
 }

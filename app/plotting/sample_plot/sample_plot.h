@@ -41,46 +41,49 @@ struct ReglagesCourbe {
   double DisMinimum, DisMaximum, Minabscisse, Maxabscisse, Centre;
 };
 
-// One call of TraceTirages, as its callers fill it by name; the references
-// are the caller's values that the call writes back, some of them kept by the
-// window from one drawing to the next. Arrays are indexed from 1.
-// ResultatCourbe and ResultatTirage are the plotter's results for the
-// theoretical and the sample curve; Ordonnees gets the theoretical ordinates
-// before scaling (the values of Param1 for "1EL"), or the sample's when the
-// theoretical curve was not drawn. Couleur 0 draws RGB(74, 85, 221).
+// What a sample plot starts from and gives back, the window keeping some of it
+// from one drawing to the next. Arrays are indexed from 1. ResultatCourbe and
+// ResultatTirage are the plotter's results for the theoretical and the sample
+// curve; Ordonnees gets the theoretical ordinates before scaling (the values
+// of Param1 for "1EL"), or the sample's when the theoretical curve was not
+// drawn. Moyenne and Variance are the law's, as the ordinates computation
+// gives them; MoyenneTirage and EcartTypeTirage the last good sample's.
 // MaxOrdonnee 0 receives the largest theoretical ordinate of kinds 1, 4 and 5;
-// another value fixes the scale of both curves. A new sample is drawn when
-// MontreTirage is set and no sample is available or its size changed;
-// Comptes, TirageDisponible and NombreTirages keep the last one. The two
-// arguments that no step reads are left out. SansOrdonnees, when given, is set
-// when the call ends without a single ordinate of either curve.
+// another value fixes the scale of both curves. Comptes, TirageDisponible and
+// NombreTirages keep the last sample; Liste gathers the runs' listings and
+// CourbesStockees the curves computed. SansOrdonnees comes back set when the
+// call ended without a single ordinate of either curve.
+struct EtatTirages {
+  int16_t ResultatCourbe = 0, ResultatTirage = 0;
+  std::vector<double> Ordonnees{};
+  double Moyenne = 0, Variance = 0, MoyenneTirage = 0, EcartTypeTirage = 0;
+  int16_t NombreClasses = 0;
+  double PasClasse = 0, MaxOrdonnee = 0;
+  int16_t NouveauxTirages = 0, TirageDisponible = 0;
+  int32_t NombreTirages = 0;
+  std::string Liste{};
+  std::vector<double> Comptes{};
+  TableCourbesStockees CourbesStockees{};
+  bool SansOrdonnees = false;
+};
+
+// One call of TraceTirages, as its callers fill it by name, with the state it
+// starts from. Couleur 0 draws RGB(74, 85, 221). A new sample is drawn when
+// MontreTirage is set and no sample is available or its size changed. The two
+// arguments that no step reads are left out.
 struct ParametresTirages {
   int16_t DensRepartition;
   tarvo::tk::Form& Fenetre;
   tarvo::tk::PictureBox& Feuille;
   int16_t DecDistri = 0, Declim = 0;
-  int16_t& ResultatCourbe;
-  int16_t& ResultatTirage;
-  std::vector<double>& Ordonnees;
   int32_t Couleur = 0;
   tarvo::tk::Control& ControleCache;
   tarvo::tk::Label& Message;
   ReglagesCourbe Reglages;
-  double& Moyenne;
-  double& Variance;
-  double& MoyenneTirage;
-  double& EcartTypeTirage;
-  int16_t& NombreClasses;
-  double& PasClasse;
   const std::string& NomTirage;
-  double& MaxOrdonnee;
   int16_t DepuisStockees = 0, MontreTirage = 0;
-  int16_t& NouveauxTirages;
-  int16_t& TirageDisponible;
-  int32_t& NombreTirages;
-  std::string& Liste;
-  std::vector<double>& Comptes;
-  TableCourbesStockees& CourbesStockees;
-  bool* SansOrdonnees = nullptr;
+  EtatTirages Etat{};
 };
-void TraceTirages(const ParametresTirages& Parametres);
+// The state as the drawing left it; an exception that escapes leaves the
+// caller's own as it was.
+EtatTirages TraceTirages(const ParametresTirages& Parametres);

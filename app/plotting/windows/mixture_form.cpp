@@ -229,43 +229,37 @@ void FenetreMelange::Dessine(const ResultatsMelange& r, int16_t D) {
   ValeursTracees valeurs;
   if (C == 1) {
     const LoiMelange& l = r.resume;
-    int16_t resultatTirage = 0, classes = 0, nouveaux = 0, disponible = 0;
-    std::vector<double> ordonnees, comptes;
-    double moyenne = r.moyenne.valeur, variance = r.variance.valeur, mt = 0, et = 0, pas = 0, maxOrdonnee = 0;
-    int32_t tirages = 0;
-    std::string liste;
-    TableCourbesStockees stockees;
-    TraceTirages({.DensRepartition = genre,
-                  .Fenetre = *this,
-                  .Feuille = Courbe,
-                  .DecDistri = D,
-                  .Declim = D,
-                  .ResultatCourbe = resultat,
-                  .ResultatTirage = resultatTirage,
-                  .Ordonnees = ordonnees,
-                  .Couleur = r.couleurs[0],
-                  .ControleCache = MessageCourbe,
-                  .Message = Message(0),
-                  .Reglages = {.Tdis = l.Code, .Transfo = "", .ValTransPuissance = 0, .Composantes = l.Composantes(),
-                               .TransPosition = 0, .TransEchelle = 1, .TronqueGauche = 0, .TronqueDroite = 0,
-                               .ProbaD = 0, .ProbaDE = 1, .D = 0, .E = 0, .DisMinimum = r.supportMin,
-                               .DisMaximum = r.supportMax, .Minabscisse = AbscisseMin, .Maxabscisse = AbscisseMax,
-                               .Centre = r.marque},
-                  .Moyenne = moyenne,
-                  .Variance = variance,
-                  .MoyenneTirage = mt,
-                  .EcartTypeTirage = et,
-                  .NombreClasses = classes,
-                  .PasClasse = pas,
-                  .NomTirage = "",
-                  .MaxOrdonnee = maxOrdonnee,
-                  .NouveauxTirages = nouveaux,
-                  .TirageDisponible = disponible,
-                  .NombreTirages = tirages,
-                  .Liste = liste,
-                  .Comptes = comptes,
-                  .CourbesStockees = stockees});
+    const EtatTirages etat = TraceTirages(
+        {.DensRepartition = genre,
+         .Fenetre = *this,
+         .Feuille = Courbe,
+         .DecDistri = D,
+         .Declim = D,
+         .Couleur = r.couleurs[0],
+         .ControleCache = MessageCourbe,
+         .Message = Message(0),
+         .Reglages = {.Tdis = l.Code,
+                      .Transfo = "",
+                      .ValTransPuissance = 0,
+                      .Composantes = l.Composantes(),
+                      .TransPosition = 0,
+                      .TransEchelle = 1,
+                      .TronqueGauche = 0,
+                      .TronqueDroite = 0,
+                      .ProbaD = 0,
+                      .ProbaDE = 1,
+                      .D = 0,
+                      .E = 0,
+                      .DisMinimum = r.supportMin,
+                      .DisMaximum = r.supportMax,
+                      .Minabscisse = AbscisseMin,
+                      .Maxabscisse = AbscisseMax,
+                      .Centre = r.marque},
+         .NomTirage = "",
+         .Etat = {.ResultatCourbe = resultat, .Moyenne = r.moyenne.valeur, .Variance = r.variance.valeur}});
+    resultat = etat.ResultatCourbe;
     if (resultat != 0) {
+      const std::vector<double>& ordonnees = etat.Ordonnees;
       valeurs.assign(ordonnees.size(), std::vector<double>(2, 0.0));
       for (size_t i = 1; i < ordonnees.size(); ++i) valeurs[i][1] = ordonnees[i];
     }

@@ -118,42 +118,48 @@ void Dosterk::TraceCourbe(DescriptionCourbe& d, int32_t& dernierNombre, bool mom
   }
   MinAbscisseTrace = MinAbscisse;
   MaxAbscisseTrace = MaxAbscisse;
-  int16_t genre = CourbeChoisie, resultatCourbe = 0, resultatTirage = 0, classes = 0, nouveauxTirages = 0;
-  double moyenne = 0, variance = 0, pas = 0, maxOrdonnee = 0;
-  int32_t compte = nombre;
-  std::string liste;
-  TraceTirages({.DensRepartition = genre,
-                .Fenetre = *this,
-                .Feuille = Courbe,
-                .DecDistri = DecimalesDistribution,
-                .Declim = DecimalesLimite,
-                .ResultatCourbe = resultatCourbe,
-                .ResultatTirage = resultatTirage,
-                .Ordonnees = OrdonneesCourbe,
-                .ControleCache = MessageCourbe,
-                .Message = Message(0),
-                .Reglages = {.Tdis = d.code, .Transfo = d.transfo, .ValTransPuissance = d.paramTransfo,
-                             .Composantes = ComposantesDis(), .TransPosition = 0, .TransEchelle = d.facteur,
-                             .TronqueGauche = 0, .TronqueDroite = 0, .ProbaD = 0, .ProbaDE = 1, .D = d.Inf,
-                             .E = d.Sup, .DisMinimum = d.Inf, .DisMaximum = d.Sup, .Minabscisse = MinAbscisse,
-                             .Maxabscisse = MaxAbscisse, .Centre = CentreAbscisse},
-                .Moyenne = moyenne,
-                .Variance = variance,
-                .MoyenneTirage = MoyenneTirage,
-                .EcartTypeTirage = EcartTypeTirage,
-                .NombreClasses = classes,
-                .PasClasse = pas,
-                .NomTirage = "P" + Tag(),
-                .MaxOrdonnee = maxOrdonnee,
-                .MontreTirage = int16_t(demande ? -1 : 0),
-                .NouveauxTirages = nouveauxTirages,
-                .TirageDisponible = TirageFait,
-                .NombreTirages = compte,
-                .Liste = liste,
-                .Comptes = ValeursTirees,
-                .CourbesStockees = CourbesCalculees});
+  EtatTirages etat = TraceTirages({.DensRepartition = CourbeChoisie,
+                                   .Fenetre = *this,
+                                   .Feuille = Courbe,
+                                   .DecDistri = DecimalesDistribution,
+                                   .Declim = DecimalesLimite,
+                                   .ControleCache = MessageCourbe,
+                                   .Message = Message(0),
+                                   .Reglages = {.Tdis = d.code,
+                                                .Transfo = d.transfo,
+                                                .ValTransPuissance = d.paramTransfo,
+                                                .Composantes = ComposantesDis(),
+                                                .TransPosition = 0,
+                                                .TransEchelle = d.facteur,
+                                                .TronqueGauche = 0,
+                                                .TronqueDroite = 0,
+                                                .ProbaD = 0,
+                                                .ProbaDE = 1,
+                                                .D = d.Inf,
+                                                .E = d.Sup,
+                                                .DisMinimum = d.Inf,
+                                                .DisMaximum = d.Sup,
+                                                .Minabscisse = MinAbscisse,
+                                                .Maxabscisse = MaxAbscisse,
+                                                .Centre = CentreAbscisse},
+                                   .NomTirage = "P" + Tag(),
+                                   .MontreTirage = int16_t(demande ? -1 : 0),
+                                   .Etat = {.Ordonnees = OrdonneesCourbe,
+                                            .MoyenneTirage = MoyenneTirage,
+                                            .EcartTypeTirage = EcartTypeTirage,
+                                            .TirageDisponible = TirageFait,
+                                            .NombreTirages = nombre,
+                                            .Comptes = ValeursTirees,
+                                            .CourbesStockees = CourbesCalculees}});
+  OrdonneesCourbe = std::move(etat.Ordonnees);
+  MoyenneTirage = etat.MoyenneTirage;
+  EcartTypeTirage = etat.EcartTypeTirage;
+  TirageFait = etat.TirageDisponible;
+  ValeursTirees = std::move(etat.Comptes);
+  CourbesCalculees = std::move(etat.CourbesStockees);
+  const int16_t resultatCourbe = etat.ResultatCourbe, resultatTirage = etat.ResultatTirage;
   if (nouveaux) EtatTirage = ArretTirage == 1 ? 1 : resultatTirage != 0 ? 0 : -1;
-  if (demande) dernierNombre = compte;
+  if (demande) dernierNombre = etat.NombreTirages;
   if (resultatTirage != 0 && moments) {
     E([&] {
       if (!d.moyenneDisponible || d.moyenneSimulee) Moy.SetText(FormateNombre(MoyenneTirage, DecimalesDistribution));

@@ -78,44 +78,38 @@ void Bormane::DessineCourbesParentes() {
     }
     EtapeSansErreur([&] { Courbe(k).SetTag(vb::CStr(ValeurMarquee[k])); });
 
-    int16_t resultatCourbe = 0, resultatTirage = 0, classes = 0, nouveaux = 0, disponible = 0;
-    int32_t tirages = 0;
-    double moyenne = m.moyenne.valeur, variance = m.variance.valeur, mt = 0, et = 0, pas = 0, maxOrdonnee = 0;
-    std::vector<double> ordonnees, comptes;
-    std::string liste;
-    TableCourbesStockees stockees;
+    int16_t resultatCourbe = 0, resultatTirage = 0;
     try {
       // The last curve was frozen as the background; the new one replaces it.
       Courbe(k).SetPicture(QImage());
-      TraceTirages({.DensRepartition = genre,
-                    .Fenetre = *this,
-                    .Feuille = Courbe(k),
-                    .DecDistri = D,
-                    .Declim = D,
-                    .ResultatCourbe = resultatCourbe,
-                    .ResultatTirage = resultatTirage,
-                    .Ordonnees = ordonnees,
-                    .ControleCache = MessageCourbe,
-                    .Message = Message(0),
-                    .Reglages = {.Tdis = d.code, .Transfo = "", .ValTransPuissance = 0,
-                                 .Composantes = {poids, p1, p2, p3, p4, p5, position, echelle}, .TransPosition = 0,
-                                 .TransEchelle = 1, .TronqueGauche = 0, .TronqueDroite = 0, .ProbaD = 0,
-                                 .ProbaDE = 1, .D = inf, .E = sup, .DisMinimum = inf, .DisMaximum = sup,
-                                 .Minabscisse = bas, .Maxabscisse = haut, .Centre = MoyenneSimulee},
-                    .Moyenne = moyenne,
-                    .Variance = variance,
-                    .MoyenneTirage = mt,
-                    .EcartTypeTirage = et,
-                    .NombreClasses = classes,
-                    .PasClasse = pas,
-                    .NomTirage = "",
-                    .MaxOrdonnee = maxOrdonnee,
-                    .NouveauxTirages = nouveaux,
-                    .TirageDisponible = disponible,
-                    .NombreTirages = tirages,
-                    .Liste = liste,
-                    .Comptes = comptes,
-                    .CourbesStockees = stockees});
+      const EtatTirages etat = TraceTirages({.DensRepartition = genre,
+                                             .Fenetre = *this,
+                                             .Feuille = Courbe(k),
+                                             .DecDistri = D,
+                                             .Declim = D,
+                                             .ControleCache = MessageCourbe,
+                                             .Message = Message(0),
+                                             .Reglages = {.Tdis = d.code,
+                                                          .Transfo = "",
+                                                          .ValTransPuissance = 0,
+                                                          .Composantes = {poids, p1, p2, p3, p4, p5, position, echelle},
+                                                          .TransPosition = 0,
+                                                          .TransEchelle = 1,
+                                                          .TronqueGauche = 0,
+                                                          .TronqueDroite = 0,
+                                                          .ProbaD = 0,
+                                                          .ProbaDE = 1,
+                                                          .D = inf,
+                                                          .E = sup,
+                                                          .DisMinimum = inf,
+                                                          .DisMaximum = sup,
+                                                          .Minabscisse = bas,
+                                                          .Maxabscisse = haut,
+                                                          .Centre = MoyenneSimulee},
+                                             .NomTirage = "",
+                                             .Etat = {.Moyenne = m.moyenne.valeur, .Variance = m.variance.valeur}});
+      resultatCourbe = etat.ResultatCourbe;
+      resultatTirage = etat.ResultatTirage;
     } catch (const std::exception&) {
       // A run-time error is a curve that could not be drawn, told below.
       resultatCourbe = resultatTirage = 0;

@@ -48,38 +48,73 @@ struct Echantillon {
   int32_t N = 20000;
   TableCourbesStockees stockees;
 
+  EtatTirages Etat() const {
+    return {.ResultatCourbe = resultatCourbe,
+            .ResultatTirage = resultatTirage,
+            .Ordonnees = ordonnees,
+            .Moyenne = moyenne,
+            .Variance = variance,
+            .MoyenneTirage = moyenneTirage,
+            .EcartTypeTirage = ecartType,
+            .NombreClasses = classes,
+            .PasClasse = pas,
+            .MaxOrdonnee = maxOrdonnee,
+            .NouveauxTirages = nouveaux,
+            .TirageDisponible = disponible,
+            .NombreTirages = N,
+            .Liste = liste,
+            .Comptes = comptes,
+            .CourbesStockees = stockees};
+  }
+  // The state the window keeps, as the drawing leaves it.
+  void Garde(const EtatTirages& e) {
+    resultatCourbe = e.ResultatCourbe;
+    resultatTirage = e.ResultatTirage;
+    ordonnees = e.Ordonnees;
+    moyenne = e.Moyenne;
+    variance = e.Variance;
+    moyenneTirage = e.MoyenneTirage;
+    ecartType = e.EcartTypeTirage;
+    classes = e.NombreClasses;
+    pas = e.PasClasse;
+    maxOrdonnee = e.MaxOrdonnee;
+    nouveaux = e.NouveauxTirages;
+    disponible = e.TirageDisponible;
+    N = e.NombreTirages;
+    liste = e.Liste;
+    comptes = e.Comptes;
+    stockees = e.CourbesStockees;
+  }
+
   void Trace(FenetreCourbe& f) {
-    TraceTirages({.DensRepartition = genre,
-                  .Fenetre = f,
-                  .Feuille = f.Courbe,
-                  .DecDistri = 2,
-                  .Declim = 2,
-                  .ResultatCourbe = resultatCourbe,
-                  .ResultatTirage = resultatTirage,
-                  .Ordonnees = ordonnees,
-                  .ControleCache = f.Cache,
-                  .Message = f.Message,
-                  .Reglages = {.Tdis = code, .Transfo = transfo, .ValTransPuissance = 1,
-                               .Composantes = {poids, zero, zero, zero, zero, zero, zero, echelle}, .TransPosition = 0,
-                               .TransEchelle = 1, .TronqueGauche = basEnForce, .TronqueDroite = hautEnForce,
-                               .ProbaD = probaD, .ProbaDE = probaDE, .D = D, .E = E, .DisMinimum = -1e300,
-                               .DisMaximum = 1e300, .Minabscisse = -4, .Maxabscisse = 4, .Centre = 0},
-                  .Moyenne = moyenne,
-                  .Variance = variance,
-                  .MoyenneTirage = moyenneTirage,
-                  .EcartTypeTirage = ecartType,
-                  .NombreClasses = classes,
-                  .PasClasse = pas,
-                  .NomTirage = nom,
-                  .MaxOrdonnee = maxOrdonnee,
-                  .DepuisStockees = depuisStockees,
-                  .MontreTirage = montre,
-                  .NouveauxTirages = nouveaux,
-                  .TirageDisponible = disponible,
-                  .NombreTirages = N,
-                  .Liste = liste,
-                  .Comptes = comptes,
-                  .CourbesStockees = stockees});
+    Garde(TraceTirages({.DensRepartition = genre,
+                        .Fenetre = f,
+                        .Feuille = f.Courbe,
+                        .DecDistri = 2,
+                        .Declim = 2,
+                        .ControleCache = f.Cache,
+                        .Message = f.Message,
+                        .Reglages = {.Tdis = code,
+                                     .Transfo = transfo,
+                                     .ValTransPuissance = 1,
+                                     .Composantes = {poids, zero, zero, zero, zero, zero, zero, echelle},
+                                     .TransPosition = 0,
+                                     .TransEchelle = 1,
+                                     .TronqueGauche = basEnForce,
+                                     .TronqueDroite = hautEnForce,
+                                     .ProbaD = probaD,
+                                     .ProbaDE = probaDE,
+                                     .D = D,
+                                     .E = E,
+                                     .DisMinimum = -1e300,
+                                     .DisMaximum = 1e300,
+                                     .Minabscisse = -4,
+                                     .Maxabscisse = 4,
+                                     .Centre = 0},
+                        .NomTirage = nom,
+                        .DepuisStockees = depuisStockees,
+                        .MontreTirage = montre,
+                        .Etat = Etat()}));
   }
 };
 
@@ -205,36 +240,33 @@ TEST_F(SamplePlot, AnIntegerLawDrawsItsSampleAsCircles) {
   e.code = "1B";
   e.zero = {0, 0};
   std::vector<double> p{0, 0.3}, n{0, 20};
-  TraceTirages({.DensRepartition = 1,
-                .Fenetre = f,
-                .Feuille = f.Courbe,
-                .DecDistri = 2,
-                .Declim = 2,
-                .ResultatCourbe = e.resultatCourbe,
-                .ResultatTirage = e.resultatTirage,
-                .Ordonnees = e.ordonnees,
-                .ControleCache = f.Cache,
-                .Message = f.Message,
-                .Reglages = {.Tdis = e.code, .Transfo = "", .ValTransPuissance = 1,
-                             .Composantes = {e.poids, p, n, e.zero, e.zero, e.zero, e.zero, e.echelle},
-                             .TransPosition = 0, .TransEchelle = 1, .TronqueGauche = 0, .TronqueDroite = 0,
-                             .ProbaD = e.probaD, .ProbaDE = e.probaDE, .D = e.D, .E = e.E, .DisMinimum = -1e300,
-                             .DisMaximum = 1e300, .Minabscisse = 0, .Maxabscisse = 20, .Centre = 0},
-                .Moyenne = e.moyenne,
-                .Variance = e.variance,
-                .MoyenneTirage = e.moyenneTirage,
-                .EcartTypeTirage = e.ecartType,
-                .NombreClasses = e.classes,
-                .PasClasse = e.pas,
-                .NomTirage = "",
-                .MaxOrdonnee = e.maxOrdonnee,
-                .MontreTirage = -1,
-                .NouveauxTirages = e.nouveaux,
-                .TirageDisponible = e.disponible,
-                .NombreTirages = e.N,
-                .Liste = e.liste,
-                .Comptes = e.comptes,
-                .CourbesStockees = e.stockees});
+  e.Garde(TraceTirages({.DensRepartition = 1,
+                        .Fenetre = f,
+                        .Feuille = f.Courbe,
+                        .DecDistri = 2,
+                        .Declim = 2,
+                        .ControleCache = f.Cache,
+                        .Message = f.Message,
+                        .Reglages = {.Tdis = e.code,
+                                     .Transfo = "",
+                                     .ValTransPuissance = 1,
+                                     .Composantes = {e.poids, p, n, e.zero, e.zero, e.zero, e.zero, e.echelle},
+                                     .TransPosition = 0,
+                                     .TransEchelle = 1,
+                                     .TronqueGauche = 0,
+                                     .TronqueDroite = 0,
+                                     .ProbaD = e.probaD,
+                                     .ProbaDE = e.probaDE,
+                                     .D = e.D,
+                                     .E = e.E,
+                                     .DisMinimum = -1e300,
+                                     .DisMaximum = 1e300,
+                                     .Minabscisse = 0,
+                                     .Maxabscisse = 20,
+                                     .Centre = 0},
+                        .NomTirage = "",
+                        .MontreTirage = -1,
+                        .Etat = e.Etat()}));
   EXPECT_EQ(e.resultatCourbe, -1);
   EXPECT_EQ(e.resultatTirage, -1);
   EXPECT_TRUE(tkt::Shown().empty());
