@@ -91,18 +91,14 @@ bool LigneDeLaLoi(const Famille* famille, LigneDensite& ligne, AvisCalcul& avis)
 // Component j as its density row sees it (p: P1 … P5, location, scale; param1
 // the whole Param1 array); parameters its law does not have are a run-time
 // error, as for the distribution function.
-ComposanteDensite ComposanteVue(const Famille* famille, const double (&p)[7], const std::vector<double>* param1,
-                                size_t j, const ApproximationsDensite& a) {
-  ComposanteDensite cd;
-  cd.P1 = p[0]; cd.P2 = p[1]; cd.P3 = p[2]; cd.P4 = p[3]; cd.P5 = p[4];
+[[gnu::always_inline]] inline ComposanteDensite ComposanteVue(const Famille* famille, const double (&p)[7],
+                                                              const std::vector<double>* param1, size_t j,
+                                                              const ApproximationsDensite& a) {
   if (famille && !ComposanteAdmise(*famille, p[0], p[1], p[2], p[3], p[4], p[5], p[6]))
     vb::Raise(vb::err::InvalidArgument);
-  if (!a.A1.empty()) {
-    cd.A1 = a.A1[j]; cd.A2 = a.A2[j]; cd.A3 = a.A3[j];
-  }
-  cd.var = a.var;
-  cd.param1 = param1;
-  return cd;
+  const bool approchee = !a.A1.empty();
+  return {.P1 = p[0], .P2 = p[1], .P3 = p[2], .P4 = p[3], .P5 = p[4], .A1 = approchee ? a.A1[j] : 0,
+          .A2 = approchee ? a.A2[j] : 0, .A3 = approchee ? a.A3[j] : 0, .var = a.var, .param1 = param1};
 }
 
 // The same from the arrays (P: P1 … P5, location, scale), read with bounds.
@@ -600,8 +596,10 @@ class PointSimple {
 };
 
 // Component 1 as its density row sees it; its arrays hold one component (the
-// single point's call was told so), read without bounds.
-ComposanteDensite ComposanteUnique(const Famille& famille, const ComposantesLoi& c, const ApproximationsDensite& a) {
+// single point's call was told so), read without bounds. Inline in the
+// single point, with ComposanteVue: the record is built where the row reads it.
+[[gnu::always_inline]] inline ComposanteDensite ComposanteUnique(const Famille& famille, const ComposantesLoi& c,
+                                                                 const ApproximationsDensite& a) {
   const double p[7] = {c.Param1[1], c.Param2[1], c.Param3[1], c.Param4[1], c.NonCentre[1], c.Position[1],
                        c.Echelle[1]};
   return ComposanteVue(&famille, p, &c.Param1, 1, a);
@@ -676,8 +674,14 @@ constinit const ApproximationsDensite kSansApproximation{};
 
 }  // namespace
 
-ResultatLoi OrdonneeUnComposant(const Famille& famille, const ComposantesLoi& c, double DisMinimum,
-                                double DisMaximum, double TransEchelle, double x, AvisCalcul& avis) {
+namespace {
+
+// The point with the approximations of its law (prepared at every call), or
+// of an integer-valued law. Out of line: the plain continuous point keeps a
+// frame of its own size.
+[[gnu::noinline]] ResultatLoi OrdonneeUnComposantGenerale(const Famille& famille, const ComposantesLoi& c,
+                                                          double DisMinimum, double DisMaximum, double TransEchelle,
+                                                          double x, AvisCalcul& avis) {
   double ordonnee = 0;
   int16_t nonConvergence = 0;
   auto point = [&](const ApproximationsDensite& a) {
@@ -689,6 +693,23 @@ ResultatLoi OrdonneeUnComposant(const Famille& famille, const ComposantesLoi& c,
                                                                           c.Param3, c.Param4, c.NonCentre))
                                             : point(kSansApproximation);
     if (!fait) return {0, statut_loi::Echec};
+    return {ordonnee, nonConvergence != 0 ? statut_loi::Approche : statut_loi::Succes};
+  } catch (const std::exception&) {
+    return {0, statut_loi::Echec};
+  }
+}
+
+}  // namespace
+
+ResultatLoi OrdonneeUnComposant(const Famille& famille, const ComposantesLoi& c, double DisMinimum,
+                                double DisMaximum, double TransEchelle, double x, AvisCalcul& avis) {
+  if (famille.entiere || famille.approximation || !famille.densite)
+    return OrdonneeUnComposantGenerale(famille, c, DisMinimum, DisMaximum, TransEchelle, x, avis);
+  double ordonnee = 0;
+  int16_t nonConvergence = 0;
+  try {
+    if (!Continue(famille, c, kSansApproximation, TransEchelle, x, ordonnee, nonConvergence, avis))
+      return {0, statut_loi::Echec};
     return {ordonnee, nonConvergence != 0 ? statut_loi::Approche : statut_loi::Succes};
   } catch (const std::exception&) {
     return {0, statut_loi::Echec};
