@@ -61,13 +61,15 @@ double RepartitionBurrTypeIII(double x, double c, double k, int16_t& err, bool s
   });
 }
 
-double RepartitionBurrTypeIV(double x, double c, double k, int16_t& err, bool superieure) {
+double RepartitionBurrTypeIV(double x, double c, double k, int16_t& err, bool superieure, double dx) {
   return SousPiege(err, -1, -1.0, [&] {
+    // c - x is exact next to c, where the remainder dx carries the rest.
+    const double reste = (c - x) - dx;
     if (x <= 0.0) return superieure ? 1.0 : 0.0;
-    if (x >= c) return superieure ? 0.0 : 1.0;
+    if (!(reste > 0.0)) return superieure ? 0.0 : 1.0;
     // (c - x)/x overflows for a subnormal x: then from both logarithms.
-    const double u = (c - x) / x;
-    return QueueBurr(vb::Divide(std::isfinite(u) ? std::log(u) : std::log(c - x) - std::log(x), c), k, superieure);
+    const double u = reste / x;
+    return QueueBurr(vb::Divide(std::isfinite(u) ? std::log(u) : std::log(reste) - std::log(x), c), k, superieure);
   });
 }
 
@@ -303,8 +305,8 @@ double DensiteBurrTypeIII(double x, double c, double k, int16_t& err) {
   });
 }
 
-double DensiteBurrTypeIV(double x, double c, double k, int16_t& err) {
-  if (!(x > 0.0 && x < c)) return -1.0;
+double DensiteBurrTypeIV(double x, double c, double k, int16_t& err, double dx) {
+  if (!(x > 0.0 && (c - x) - dx > 0.0)) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
     // Near 0, u = (c - x)/x and 1/x² leave the doubles: the logarithm.
     if (c > 0.0 && k > 0.0 && x < 1e-100) {
@@ -313,7 +315,7 @@ double DensiteBurrTypeIV(double x, double c, double k, int16_t& err) {
                               2.0 * std::log(x),
                           0.0);
     }
-    const double u = (c - x) / x;
+    const double u = ((c - x) - dx) / x;
     const double inv = Divide(1.0, c);
     return k / (x * x) * Power(u, inv - 1.0) * Power(1.0 + Power(u, inv), -(k + 1.0));
   });
@@ -571,15 +573,15 @@ std::span<const Famille> FamillesBurr() {
       {.typeBurr = 4,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionBurrTypeIV(c.z, c.P1, c.P2, e);
+             return RepartitionBurrTypeIV(c.z, c.P1, c.P2, e, false, ResteAuBout(c, c.P1));
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionBurrTypeIV(c.z, c.P1, c.P2, e, true);
+             return RepartitionBurrTypeIV(c.z, c.P1, c.P2, e, true, ResteAuBout(c, c.P1));
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteBurrTypeIV(v, c.P1, c.P2, e);
+             return DensiteBurrTypeIV(v, c.P1, c.P2, e, ResteAuBout(c, v, c.P1));
            },
        .quantile =
            [](double p, double pc, double a, double b, double, double& q, int16_t&) {
@@ -613,8 +615,8 @@ std::span<const Famille> FamillesBurr() {
              q = std::atan(-vb::Log(vb::Divide(NoyauBurr(p, pc, b), a)));
              return true;
            },
-       .borneInf = [](const ComposanteBorne& r) { r.v(-std::fabs(r.s) * kDemiPiEcrit); },
-       .borneSup = [](const ComposanteBorne& r) { r.v(std::fabs(r.s) * kDemiPiEcrit); },
+       .borneInf = [](const ComposanteBorne& r) { BorneAffine(r, -kDemiPiEcrit, kDemiPiEcrit); },
+       .borneSup = [](const ComposanteBorne& r) { BorneAffine(r, -kDemiPiEcrit, kDemiPiEcrit); },
        .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P2 > 0; },
        .notation = [](ValeursNotation& v) { return NotationBurrDeuxParametres(v, "Burr{V #("); },
        .noms = {"Burr - Type V", "Burr - Type V"},

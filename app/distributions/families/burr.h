@@ -13,7 +13,9 @@
 
 double RepartitionBurrTypeII(double x, double k, int16_t& err, bool superieure = false);
 double RepartitionBurrTypeIII(double x, double c, double k, int16_t& err, bool superieure = false);
-double RepartitionBurrTypeIV(double x, double c, double k, int16_t& err, bool superieure = false);
+// x + dx is the point, dx the remainder of one scaled from a shifted law next
+// to the end c (ResteAuBout).
+double RepartitionBurrTypeIV(double x, double c, double k, int16_t& err, bool superieure = false, double dx = 0);
 double RepartitionBurrTypeV(double x, double c, double k, int16_t& err, bool superieure = false);
 double RepartitionBurrTypeVI(double x, double c, double k, int16_t& err, bool superieure = false);
 double RepartitionBurrTypeVII(double x, double k, int16_t& err, bool superieure = false);
@@ -32,7 +34,7 @@ double QuantileBurrTypeXIQueues(double p, double pc, double r, int16_t& err);
 
 double DensiteBurrTypeII(double x, double k, int16_t& err);
 double DensiteBurrTypeIII(double x, double c, double k, int16_t& err);
-double DensiteBurrTypeIV(double x, double c, double k, int16_t& err);
+double DensiteBurrTypeIV(double x, double c, double k, int16_t& err, double dx = 0);
 double DensiteBurrTypeV(double x, double c, double k, int16_t& err);
 double DensiteBurrTypeVI(double x, double c, double k, int16_t& err);
 double DensiteBurrTypeVII(double x, double k, int16_t& err);
