@@ -35,6 +35,9 @@ inline double ResteAuBout(const ComposanteRepartition& c, double e) {
 inline double ResteAuxBouts(const ComposanteRepartition& c, double lo, double hi) {
   return PresDuBout(c.z, lo) || PresDuBout(c.z, hi) ? ResteDuPoint(c) : 0.0;
 }
+inline double ResteAuxBouts(const ComposanteDensite& c, double v, double lo, double hi) {
+  return PresDuBout(v, lo) || PresDuBout(v, hi) ? ResteDuPoint(c, v) : 0.0;
+}
 inline double ResteAuBout(const ComposanteDensite& c, double v, double e) {
   return PresDuBout(v, e) ? ResteDuPoint(c, v) : 0.0;
 }

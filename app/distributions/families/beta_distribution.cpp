@@ -65,12 +65,13 @@ double DensiteBeta(double x, double xc, double a, double b, int16_t& err) {
     if (a < 1.0) return -1.0;
     if (a > 1.0) return 0.0;
   }
-  if (x >= 1.0 && x < 1.0 + 1e-13) {
+  // The end 1 told by xc, whose digits may place a point that rounds to 1 inside.
+  if (xc <= 0.0 && xc > -1e-13) {
     if (b < 1.0) return -1.0;
     if (b > 1.0) return 0.0;
   }
-  if (x < 0.0 || x > 1.0) return -1.0;
-  if (a == 0.0 || b == 0.0) return x > 0.0 && x < 1.0 ? 0.0 : -1.0;
+  if (x < 0.0 || xc < 0.0) return -1.0;
+  if (a == 0.0 || b == 0.0) return x > 0.0 && xc > 0.0 ? 0.0 : -1.0;
   return SousPiegeSansDrapeau([&] {
     // (a + b - 1)·C(a + b - 2, a - 1) x^(a-1) (1 - x)^(b-1), in its saddle-point form.
     // That form knows x only: a 1 - x with digits of its own takes the other.
@@ -100,7 +101,6 @@ double BetaSurSupport(double z, double a, double b, int16_t& e) {
 double ComplementBetaAuPoint(double z, double dz, double a, double b, int16_t& e) {
   return BetaSurSupport((1 - z) - dz, b, a, e);
 }
-double ComplementBetaSurSupport(double z, double a, double b, int16_t& e) { return ComplementBetaAuPoint(z, 0, a, b, e); }
 
 void MomentsBet(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
   const double p1 = parametres.p1, p2 = parametres.p2, p6 = parametres.p6, p7 = parametres.p7;
@@ -151,8 +151,9 @@ std::span<const Famille> FamillesBeta() {
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return MoyenneDeuxFormes(ComplementBetaSurSupport, c.z, c.P1 + 1, std::max(c.P2, 0.25),
-                                      std::max(c.P1, 0.25), c.P2 + 1, e);
+             // Each upper tail as the lower one of the exchanged shapes at 1 - z.
+             return MoyenneDeuxFormes(BetaSurSupport, (1 - c.z) - ResteAuBout(c, 1), std::max(c.P2, 0.25), c.P1 + 1,
+                                      c.P2 + 1, std::max(c.P1, 0.25), e);
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
@@ -164,7 +165,8 @@ std::span<const Famille> FamillesBeta() {
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return MoyenneDeuxFormes(ComplementBetaSurSupport, c.z, c.P1, std::max(c.P2, 0.25), c.P1, c.P2 + 1, e);
+             return MoyenneDeuxFormes(BetaSurSupport, (1 - c.z) - ResteAuBout(c, 1), std::max(c.P2, 0.25), c.P1,
+                                      c.P2 + 1, c.P1, e);
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,

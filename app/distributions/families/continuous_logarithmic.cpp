@@ -66,8 +66,9 @@ double QuantileLogarithmiqueContinue(double p, double a, double b, double& toler
                                    [&](double x) { return RepartitionLogarithmiqueContinue(x, a, b, err); });
 }
 
-double DensiteLogarithmiqueContinue(double x, double a, double b, int16_t& err) {
-  if (!(a <= x && x <= b) || (a == 0.0 && x <= 0.0)) return -1.0;
+double DensiteLogarithmiqueContinue(double x, double a, double b, int16_t& err, double dx) {
+  // The remainder dx of a point at an end tells on which side of it the point lies.
+  if (!((x - a) + dx >= 0.0 && (b - x) - dx >= 0.0) || (a == 0.0 && x <= 0.0)) return -1.0;
   if (a == 0.0) a = 1e-300;
   return SousPiege(err, -1, -1.0,
                    [&] { return vb::Divide(vb::Log(x), (vb::Log(b) - 1.0) * b - (vb::Log(a) - 1.0) * a); });
@@ -131,7 +132,7 @@ std::span<const Famille> FamillesLogarithmiqueContinue() {
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteLogarithmiqueContinue(v, c.P1, c.P2, e);
+             return DensiteLogarithmiqueContinue(v, c.P1, c.P2, e, ResteAuxBouts(c, v, c.P1, c.P2));
            },
        .quantile =
            [](double p, double pc, double a, double b, double, double& q, int16_t& Erreur) {

@@ -15,7 +15,7 @@ double ComplementLogarithmiqueContinue(double x, double a, double b, int16_t& er
 // Its inverse by the bracketing search: a at p <= 0, b at p >= 1; the
 // tolerance may be rewritten to p/10.
 double QuantileLogarithmiqueContinue(double p, double a, double b, double& tolerance, int16_t& err);
-double DensiteLogarithmiqueContinue(double x, double a, double b, int16_t& err);
+double DensiteLogarithmiqueContinue(double x, double a, double b, int16_t& err, double dx = 0);
 
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesLogarithmiqueContinue();

@@ -154,10 +154,10 @@ double ComplementLambdaGeneralisee(double x, double lambda1, double lambda2, int
   return SurSupport(x, dx, lambda1, lambda2, err, 1.0, 0.0, [](const Inverse& i) { return i.v; });
 }
 
-double DensiteLambdaGeneralisee(double x, double lambda3, double lambda4, int16_t& err) {
+double DensiteLambdaGeneralisee(double x, double lambda3, double lambda4, int16_t& err, double dx) {
   // At or beyond an end of the support no value, whatever the shapes (the
   // formula would give a density outside it).
-  const double f = SurSupport(x, 0.0, lambda3, lambda4, err, -2.0, -2.0, [&](const Inverse& i) {
+  const double f = SurSupport(x, dx, lambda3, lambda4, err, -2.0, -2.0, [&](const Inverse& i) {
     // 1/Q'(u), Q'(u) = u^(λ3 - 1) + (1 - u)^(λ4 - 1), in logarithms: a tail
     // far out has a power beyond the doubles where the density is merely small.
     const double a = (lambda3 - 1) * i.lnu, b = (lambda4 - 1) * i.lnv;
@@ -194,6 +194,9 @@ double TirageLG(TirageFamille& t) { return QuantileLambdaGeneralisee(t.U(), t.P[
 double ResteLambda(const ComposanteRepartition& c) {
   return ResteAuxBouts(c, c.P1 > 0 ? -1 / c.P1 : -HUGE_VAL, c.P2 > 0 ? 1 / c.P2 : HUGE_VAL);
 }
+double ResteLambda(const ComposanteDensite& c, double v) {
+  return ResteAuxBouts(c, v, c.P1 > 0 ? -1 / c.P1 : -HUGE_VAL, c.P2 > 0 ? 1 / c.P2 : HUGE_VAL);
+}
 
 }  // namespace
 
@@ -211,7 +214,7 @@ std::span<const Famille> FamillesLambdaGeneralisee() {
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteLambdaGeneralisee(v, c.P1, c.P2, e);
+             return DensiteLambdaGeneralisee(v, c.P1, c.P2, e, ResteLambda(c, v));
            },
        .quantile =
            [](double p, double pc, double a, double b, double, double& q, int16_t& Erreur) {

@@ -21,7 +21,7 @@ double RepartitionLambdaGeneralisee(double x, double lambda1, double lambda2, in
 // 1 - F(x), the same way.
 double ComplementLambdaGeneralisee(double x, double lambda1, double lambda2, int16_t& err, double dx = 0);
 // 1/Q'(F(x)); -1 outside the support; clears err first.
-double DensiteLambdaGeneralisee(double x, double lambda3, double lambda4, int16_t& err);
+double DensiteLambdaGeneralisee(double x, double lambda3, double lambda4, int16_t& err, double dx = 0);
 
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesLambdaGeneralisee();
