@@ -427,4 +427,38 @@ TEST(ShiftedEnds, TransformedVariableNextToItsShiftedEnd) {
   }
 }
 
+// The Beta mean forms take each upper tail as the lower tail of the
+// exchanged shapes at 1 - z: next to the end 1 of Beta(2, 3) moved to 0.7
+// with scale ∓0.3, the mean of I_u(3, 3) and I_u(4, 2) ("BMp") or of
+// I_u(3, 2) and I_u(4, 2) ("BNMp") at u = 1 - z of 3.7e-16 and 1.85e-16
+// (mpmath, 50 digits, from the exact values).
+TEST(ShiftedEnds, BetaMeanFormsKeepTheirUpperTails) {
+  REQUIERT_BIBLIOTHEQUES();
+  InitialiseCodesDistributions();
+  struct Cas {
+    const char* code;
+    double P7, x, queue;  // P(X <= x) for the negative scale, P(X > x) for the positive one
+  } const cas[] = {
+      {"BMp", -0.3, 0.4000000000000001, 2.5341769103096367e-46},
+      {"BNMp", -0.3, 0.4000000000000001, 1.0136707641238552e-46},
+      {"BMp", 0.3, 0.9999999999999999, 3.1677211378870465e-47},
+      {"BNMp", 0.3, 0.9999999999999999, 1.2670884551548189e-47},
+  };
+  for (const Cas& c : cas) {
+    int16_t err = 9;
+    const std::string code = c.code;
+    double v;
+    if (c.P7 < 0) {
+      v = ValeurEtStatut(RepartitionDistribution(code, 0, 0, 0, c.x, 2, 3, 0, 0, 0, 0.7, c.P7, 1e-10), err);
+    } else {
+      int32_t pas = 0;
+      v = ValeurEtStatut(CalculeComplement(pas, code, "", 1, 0, 0, 0, 0, 0, c.x,
+                                           {Un(1), Un(2), Un(3), Un(0), Un(0), Un(0), Un(0.7), Un(c.P7)}, 0, 1, 1e-10),
+                         err);
+    }
+    EXPECT_EQ(err, 0) << c.code << " " << c.P7;
+    Proche(v, c.queue, std::string(c.code) + " " + std::to_string(c.P7));
+  }
+}
+
 }  // namespace
