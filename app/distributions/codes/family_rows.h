@@ -1,10 +1,12 @@
 // Helpers that the records of several families share.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "app/distributions/codes/family_record.h"
+#include "app/distributions/special/guarded_functions.h"
 #include "app/platform/runtime/checked_math.h"
 
 // The accuracy of the densities summed by series, and the degrees of freedom
@@ -16,6 +18,29 @@ inline constexpr double kInfiniDegres = 1e100;
 // degrees of freedom that must be whole.
 inline bool ProbabiliteAdmise(double p) { return p >= 0 && p <= 1; }
 inline bool NombreEntier(double x) { return std::isfinite(x) && x == std::floor(x); }
+
+// The remainder of a component's point (ResteDuPoint): for the distribution
+// function at c.z, and for the density at v.
+inline double ResteDuPoint(const ComposanteRepartition& c) { return ResteDuPoint(c.v, c.P6, c.P7, c.z); }
+inline double ResteDuPoint(const ComposanteDensite& c, double v) { return ResteDuPoint(c.x, c.P6, c.P7, v); }
+// The same where the point lies within 2^-20 of the end e of the standard
+// support (z - e exact there), 0 farther off: (z - e) + ResteAuBout is the
+// distance to the end, whose tail the roundings of z would cut to a few
+// digits, and a point farther off keeps its value as z gives it.
+inline bool PresDuBout(double z, double e) { return std::fabs(z - e) < 0x1p-20 * std::max(1.0, std::fabs(e)); }
+inline double ResteAuBout(const ComposanteRepartition& c, double e) {
+  return PresDuBout(c.z, e) ? ResteDuPoint(c) : 0.0;
+}
+// Next to either end lo or hi (an infinite end is never near).
+inline double ResteAuxBouts(const ComposanteRepartition& c, double lo, double hi) {
+  return PresDuBout(c.z, lo) || PresDuBout(c.z, hi) ? ResteDuPoint(c) : 0.0;
+}
+inline double ResteAuxBouts(const ComposanteDensite& c, double v, double lo, double hi) {
+  return PresDuBout(v, lo) || PresDuBout(v, hi) ? ResteDuPoint(c, v) : 0.0;
+}
+inline double ResteAuBout(const ComposanteDensite& c, double v, double e) {
+  return PresDuBout(v, e) ? ResteDuPoint(c, v) : 0.0;
+}
 
 // A private flag for the routines that report into one of their own: a
 // failure there ends the pass as their failure value -1 does, where the value
@@ -95,12 +120,23 @@ double DrapeauPrive(ComposanteDensite& c, bool marque, F&& f) {
 // rule written with v serves both bounds.
 inline void BorneZero(const ComposanteBorne& r) { r.v(0); }
 inline void BorneUn(const ComposanteBorne& r) { r.v(1); }
-inline void BorneMoinsUn(const ComposanteBorne& r) { r.v(-1); }
 inline void BorneParametreB(const ComposanteBorne& r) { r.v(r.b); }
 inline void BorneInfFixeeZero(const ComposanteBorne& r) { r.fixe(0); }
 inline void BorneSupFixeeUn(const ComposanteBorne& r) { r.fixe(1); }
 inline void BorneInfInfinie(const ComposanteBorne& r) { r.fixe(-kBorneInfinie); }
 inline void BorneSupInfinie(const ComposanteBorne& r) { r.fixe(kBorneInfinie); }
+
+// The ends lo and hi of the standard law carried by the location and the
+// scale, which a negative scale exchanges; an infinite end stays infinite.
+inline void BorneAffine(const ComposanteBorne& r, double lo, double hi) {
+  const double e = (r.s > 0) == r.inferieure ? lo : hi;
+  if (std::fabs(e) >= kBorneInfinie) r.fixe(r.inferieure ? -kBorneInfinie : kBorneInfinie);
+  else r.v(r.pos + r.s * e);
+}
+// [-1, 1], (-inf, 1] and [-1, +inf) so carried.
+inline void BorneMoinsUnUn(const ComposanteBorne& r) { BorneAffine(r, -1, 1); }
+inline void BorneJusquAUn(const ComposanteBorne& r) { BorneAffine(r, -kBorneInfinie, 1); }
+inline void BorneDepuisMoinsUn(const ComposanteBorne& r) { BorneAffine(r, -1, kBorneInfinie); }
 
 // [pos, +inf) for a positive scale, (-inf, pos] for a negative one.
 inline void BorneInfDemiDroite(const ComposanteBorne& r) {

@@ -647,8 +647,8 @@ std::span<const Famille> FamillesCombinaisonsBetas() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteCombinaisonBetas(std::string(Codebbd), v, c.P1, c.P2, c.P3, c.P4, e);
            },
-       .borneInf = BorneMoinsUn,
-       .borneSup = BorneUn,
+       .borneInf = BorneMoinsUnUn,
+       .borneSup = BorneMoinsUnUn,
        .arguments =
            [](double P1, double P2, double P3, double P4, double) { return P1 > 0 && P2 > 0 && P3 > 0 && P4 > 0; },
        .notation = [](ValeursNotation& v) { return NotationDeuxBetas(v, " - "); },

@@ -275,7 +275,7 @@ ResultatLoi Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, 
       double xPrime = x;
       if (!Transfo.empty()) {
         const double facteur = vb::Divide(1.0, TransEchelle);
-        xPrime = TransformationAffine(x, vb::Checked(-TransPosition * facteur), facteur);
+        xPrime = PointReduit(x, vb::Checked(-TransPosition * facteur), facteur, TransPosition, TransEchelle);
         t = InverseTransformation(Transfo, xPrime, ValTransPuissance);
         if (t.genre == GenreTransformation::DeuxCotes || ModeIntervalle == -1) {
           intervalle = true;
@@ -357,7 +357,7 @@ ResultatLoi RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, do
                             .param2 = tableaux ? &tableaux->Param2 : nullptr, .nombrePas = &NombrePas};
     if (!ComposanteAdmise(famille, c.P1, c.P2, c.P3, c.P4, c.P5, c.P6, c.P7)) vb::Raise(vb::err::InvalidArgument);
     const double facteur = vb::DivideByScale(1.0, c.P7);
-    c.z = TransformationAffine(x, vb::Checked(-c.P6 * facteur), facteur);
+    c.z = PointReduit(x, vb::Checked(-c.P6 * facteur), facteur, c.P6, c.P7);
     const double S = AjouteLigne(0, famille.repartition, famille.complement, c, 1, false, Erreur);
     return Probabilite(S, Erreur);
   } catch (const std::exception&) {

@@ -136,7 +136,7 @@ inline double Ajoute(double S, LigneRepartition ligne, const ComposantePreparee&
   c.transEchelle = transEchelle;
   c.nombrePas = &nombrePas;
   c.v = v;
-  c.z = entier ? v : TransformationAffine(v, p.decalage, p.facteur);
+  c.z = entier ? v : PointReduit(v, p.decalage, p.facteur, c.P6, c.P7);
   return AjouteLigne(S, ligne, p.complement, c, poids, entier, err, superieure);
 }
 

@@ -254,7 +254,7 @@ std::span<const Famille> FamillesCombinaisonsDirichlet() {
        .etendue = {.quantileIntegre = true},
        .densite = DensiteEchec,
        .borneInf = BorneInfUnite,
-       .borneSup = BorneSupFixeeUn,
+       .borneSup = BorneSupUnite,
        .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P2 > 0; },
        .notation = [](ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Produit 1×2 & #("); },
        .noms = {"Dirichlet: produit 1×2", "Dirichlet: product 1×2"},
@@ -262,8 +262,8 @@ std::span<const Famille> FamillesCombinaisonsDirichlet() {
       {.code = CodeDd,
        .etendue = {.quantileIntegre = true},
        .densite = DensiteEchec,
-       .borneInf = BorneMoinsUn,
-       .borneSup = BorneUn,
+       .borneInf = BorneMoinsUnUn,
+       .borneSup = BorneMoinsUnUn,
        .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P2 > 0; },
        .notation = [](ValeursNotation&) { return std::string("Dirichlet Différence 1-2"); },
        .noms = {"Dirichlet: différence 1-2", "Dirichlet: difference 1-2"},
@@ -274,8 +274,8 @@ std::span<const Famille> FamillesCombinaisonsDirichlet() {
            [](ComposanteDensite& c, double v, int16_t&) {
              return DensiteRapportDirichlet(1 - v, c.P2, c.P1);
            },
-       .borneInf = BorneInfInfinie,
-       .borneSup = BorneSupFixeeUn,
+       .borneInf = BorneJusquAUn,
+       .borneSup = BorneJusquAUn,
        .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P2 > 0; },
        .notation = [](ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Rapport (1-2)/1 & #("); },
        .noms = {"Dirichlet: différence relative (1-2)/1", "Dirichlet: Relative difference (1-2)/1"},
@@ -287,8 +287,8 @@ std::span<const Famille> FamillesCombinaisonsDirichlet() {
            [](ComposanteDensite& c, double v, int16_t&) {
              return DensiteRapportDirichlet(v + 1, c.P1, c.P2);
            },
-       .borneInf = BorneMoinsUn,
-       .borneSup = BorneSupDemiDroite,
+       .borneInf = BorneDepuisMoinsUn,
+       .borneSup = BorneDepuisMoinsUn,
        .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P2 > 0; },
        .notation = [](ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Rapport (1-2)/2 & #("); },
        .noms = {"Dirichlet: différence relative (1-2)/2", "Dirichlet: Relative difference (1-2)/2"},
@@ -301,8 +301,8 @@ std::span<const Famille> FamillesCombinaisonsDirichlet() {
              const double f = DensiteRapportDirichlet(vb::Divide(v + 2, 2 - v), c.P1, c.P2);
              return Facteur(f, vb::Divide(4, (2 - v) * (2 - v)));
            },
-       .borneInf = [](const ComposanteBorne& r) { r.fixe(-2); },
-       .borneSup = [](const ComposanteBorne& r) { r.fixe(2); },
+       .borneInf = [](const ComposanteBorne& r) { BorneAffine(r, -2, 2); },
+       .borneSup = [](const ComposanteBorne& r) { BorneAffine(r, -2, 2); },
        .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P2 > 0; },
        .notation =
            [](ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Rapport (1-2)/½(1+2) & #("); },

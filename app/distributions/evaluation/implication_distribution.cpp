@@ -199,8 +199,8 @@ std::span<const Famille> FamillesImplication() {
        .complement =
            [](ComposanteRepartition& c, int16_t& e) { return ComplementImplication(c.z, c.P1, c.P2, c.P3, c.P4, e); },
        .absence = AbsenceDensite::Silencieuse,
-       .borneInf = BorneInfInfinie,
-       .borneSup = BorneSupFixeeUn,
+       .borneInf = BorneJusquAUn,
+       .borneSup = BorneJusquAUn,
        .arguments =
            [](double P1, double P2, double P3, double P4, double) { return ShapesAdmises(P1, P2, P3, P4); },
        .notation =

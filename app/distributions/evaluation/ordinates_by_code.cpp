@@ -348,7 +348,7 @@ class Ordonnees : public Arguments {
   // false) where u maps beyond ±1e308; false on a failure.
   [[gnu::always_inline]] bool DensiteComposante(LigneDensite ligne, const ComposanteMelange& c, double u,
                                                 double& f, bool& dans) {
-    const double v = TransformationAffine(u, c.decalage, c.facteur);
+    const double v = PointReduit(u, c.decalage, c.facteur, c.modele.P6, c.echelle);
     dans = !(v <= -kBorneInfinie || v >= kBorneInfinie);
     if (!dans) return true;
     ComposanteDensite cd = c.modele;
@@ -448,7 +448,7 @@ class Ordonnees : public Arguments {
           t.u = x;
         } else {
           const double facteur = vb::Divide(1.0, d);
-          t = TransformationDensite(transfo, x, TransformationAffine(x, vb::Checked(-c * facteur), facteur), r);
+          t = TransformationDensite(transfo, x, PointReduit(x, vb::Checked(-c * facteur), facteur, c, d), r);
           defini = t.valide;
         }
       }
@@ -617,7 +617,7 @@ class PointSimple {
     const double echelle = c.Echelle[1];
     const double facteur = vb::DivideByScale(1.0, echelle);
     const double decalage = vb::Checked(-c.Position[1] * facteur);
-    const double v = TransformationAffine(x, decalage, facteur);
+    const double v = PointReduit(x, decalage, facteur, c.Position[1], echelle);
     cd.x = x, cd.P6 = c.Position[1], cd.P7 = echelle;
     if (!(v <= -kBorneInfinie || v >= kBorneInfinie)) {
       int16_t err = 0;

@@ -51,7 +51,9 @@ double RepartitionMelangeBeta(double x, int16_t n, const std::vector<double>& we
   return std::isfinite(sum) ? sum : -1.0;  // a fault inside the sum
 }
 
-double DensiteBeta(double x, double a, double b, int16_t& err) {
+double DensiteBeta(double x, double a, double b, int16_t& err) { return DensiteBeta(x, 1.0 - x, a, b, err); }
+
+double DensiteBeta(double x, double xc, double a, double b, int16_t& err) {
   if (a <= 0.0 && b <= 0.0) {
     err = -1;
     return -1.0;
@@ -63,18 +65,21 @@ double DensiteBeta(double x, double a, double b, int16_t& err) {
     if (a < 1.0) return -1.0;
     if (a > 1.0) return 0.0;
   }
-  if (x >= 1.0 && x < 1.0 + 1e-13) {
+  // The end 1 told by xc, whose digits may place a point that rounds to 1 inside.
+  if (xc <= 0.0 && xc > -1e-13) {
     if (b < 1.0) return -1.0;
     if (b > 1.0) return 0.0;
   }
-  if (x < 0.0 || x > 1.0) return -1.0;
-  if (a == 0.0 || b == 0.0) return x > 0.0 && x < 1.0 ? 0.0 : -1.0;
+  if (x < 0.0 || xc < 0.0) return -1.0;
+  if (a == 0.0 || b == 0.0) return x > 0.0 && xc > 0.0 ? 0.0 : -1.0;
   return SousPiegeSansDrapeau([&] {
     // (a + b - 1)·C(a + b - 2, a - 1) x^(a-1) (1 - x)^(b-1), in its saddle-point form.
-    if ((a >= kGrandParametre || b >= kGrandParametre) && a >= 1.0 && b >= 1.0 && x > 0.0 && x < 1.0)
+    // That form knows x only: a 1 - x with digits of its own takes the other.
+    if ((a >= kGrandParametre || b >= kGrandParametre) && a >= 1.0 && b >= 1.0 && x > 0.0 && x < 1.0 &&
+        xc == 1.0 - x)
       return ExpSousBorne(vb::Log(a + b - 1.0) + LnTermeBinomial(a - 1.0, b - 1.0, x), -1.0);
     // At x = 0 with a = 1 (x = 1 with b = 1) the log term is 0, not ln 0.
-    const double d = MoinsLnBeta(a, b) + TermeLog(a - 1.0, x) + TermeLog(b - 1.0, 1.0 - x);
+    const double d = MoinsLnBeta(a, b) + TermeLog(a - 1.0, x) + TermeLog(b - 1.0, xc);
     const double f = ExpSousBorne(d, -1.0);
     return std::isfinite(f) ? f : -1.0;  // beyond the doubles next to a singular end
   });
@@ -91,8 +96,11 @@ double BetaSurSupport(double z, double a, double b, int16_t& e) {
   return RepartitionBeta(z, a, b, e);
 }
 
-// P(X > z), from the exchanged shapes at 1 - z (exact where that tail is small).
-double ComplementBetaSurSupport(double z, double a, double b, int16_t& e) { return BetaSurSupport(1 - z, b, a, e); }
+// P(X > z + dz), from the exchanged shapes at 1 - z (exact where that tail is
+// small), dz the remainder of a point next to 1 (ResteAuBout).
+double ComplementBetaAuPoint(double z, double dz, double a, double b, int16_t& e) {
+  return BetaSurSupport((1 - z) - dz, b, a, e);
+}
 
 void MomentsBet(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
   const double p1 = parametres.p1, p2 = parametres.p2, p6 = parametres.p6, p7 = parametres.p7;
@@ -120,11 +128,11 @@ std::span<const Famille> FamillesBeta() {
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return ComplementBetaSurSupport(c.z, c.P1, c.P2, e);
+             return ComplementBetaAuPoint(c.z, ResteAuBout(c, 1), c.P1, c.P2, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteBeta(v, c.P1, c.P2, e);
+             return DensiteBeta(v, (1.0 - v) - ResteAuBout(c, v, 1), c.P1, c.P2, e);
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
@@ -143,8 +151,9 @@ std::span<const Famille> FamillesBeta() {
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return MoyenneDeuxFormes(ComplementBetaSurSupport, c.z, c.P1 + 1, std::max(c.P2, 0.25),
-                                      std::max(c.P1, 0.25), c.P2 + 1, e);
+             // Each upper tail as the lower one of the exchanged shapes at 1 - z.
+             return MoyenneDeuxFormes(BetaSurSupport, (1 - c.z) - ResteAuBout(c, 1), std::max(c.P2, 0.25), c.P1 + 1,
+                                      c.P2 + 1, std::max(c.P1, 0.25), e);
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
@@ -156,7 +165,8 @@ std::span<const Famille> FamillesBeta() {
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return MoyenneDeuxFormes(ComplementBetaSurSupport, c.z, c.P1, std::max(c.P2, 0.25), c.P1, c.P2 + 1, e);
+             return MoyenneDeuxFormes(BetaSurSupport, (1 - c.z) - ResteAuBout(c, 1), std::max(c.P2, 0.25), c.P1,
+                                      c.P2 + 1, c.P1, e);
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,

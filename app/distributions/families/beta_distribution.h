@@ -18,6 +18,8 @@ double RepartitionMelangeBeta(double x, int16_t n, const std::vector<double>& we
                               const std::vector<double>& b, int16_t& err);
 
 double DensiteBeta(double x, double a, double b, int16_t& err);
+// The same with xc = 1 - x given, with digits of its own next to 1.
+double DensiteBeta(double x, double xc, double a, double b, int16_t& err);
 
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesBeta();

@@ -45,12 +45,14 @@ double RepartitionBetaPuissance(double x, double a, double b, double c, int16_t&
   });
 }
 
-double RepartitionBetaInverse(double x, double a, double b, int16_t& err) {
+double RepartitionBetaInverse(double x, double a, double b, int16_t& err, double dx) {
   if (x <= 0.0) return 0.0;
+  // x - 1 exact near 1, where the remainder dx carries the rest of the distance.
+  const double d = (x - 1.0) + dx;
+  if (!(d > 0.0)) return 0.0;
   const double I = RepartitionBeta(1.0 / x, a, b, err);
-  // Near 1: I_{1 - 1/x}(b, a), with 1 - 1/x = (x - 1)/x exact there.
-  if (x <= 1.0) return 1.0 - I;
-  return ComplementDirect(I, [&] { return RepartitionBeta((x - 1.0) / x, b, a, err); });
+  // Near 1: I_{1 - 1/x}(b, a), with 1 - 1/x = (x - 1)/x.
+  return ComplementDirect(I, [&] { return RepartitionBeta(d / x, b, a, err); });
 }
 
 double ComplementBetaPuissance(double x, double a, double b, double c, int16_t& err) {
@@ -67,8 +69,8 @@ double ComplementBetaPuissance(double x, double a, double b, double c, int16_t& 
   });
 }
 
-double ComplementBetaInverse(double x, double a, double b, int16_t& err) {
-  if (x <= 1.0) return 1.0;
+double ComplementBetaInverse(double x, double a, double b, int16_t& err, double dx) {
+  if (!((x - 1.0) + dx > 0.0)) return 1.0;
   return RepartitionBeta(1.0 / x, a, b, err);
 }
 
@@ -96,9 +98,14 @@ double DensiteBetaTypeII(double x, double a, double b, int16_t& /*never written*
       [&] { return vb::Exp(MoinsLnBeta(a, b) + TermeLog(a - 1.0, x) - (a + b) * Log(1.0 + x)); });
 }
 
-double DensiteBetaInverse(double x, double a, double b, int16_t& err) {
+double DensiteBetaInverse(double x, double a, double b, int16_t& err, double dx) {
   if (x == 0.0) return -1.0;
-  return SousPiege(err, -1, -1.0, [&] { return Echelonne(1.0 / (x * x), DensiteBeta(1.0 / x, a, b, err)); });
+  // Next to 1, 1 - 1/x as (x - 1)/x with the remainder dx: 1/x rounded would
+  // leave it a few digits.
+  return SousPiege(err, -1, -1.0, [&] {
+    const double y = 1.0 / x, yc = PresDuBout(x, 1.0) ? ((x - 1.0) + dx) / x : 1.0 - y;
+    return Echelonne(1.0 / (x * x), DensiteBeta(y, yc, a, b, err));
+  });
 }
 
 double DensiteBetaPuissance(double x, double a, double b, double s, int16_t& err) {
@@ -212,15 +219,15 @@ std::span<const Famille> FamillesBetaTransformees() {
       {.code = CodeBetInv,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionBetaInverse(c.z, c.P1, c.P2, e);
+             return RepartitionBetaInverse(c.z, c.P1, c.P2, e, ResteAuBout(c, 1));
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return ComplementBetaInverse(c.z, c.P1, c.P2, e);
+             return ComplementBetaInverse(c.z, c.P1, c.P2, e, ResteAuBout(c, 1));
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteBetaInverse(v, c.P1, c.P2, e);
+             return DensiteBetaInverse(v, c.P1, c.P2, e, ResteAuBout(c, v, 1));
            },
        .borneInf =
            [](const ComposanteBorne& r) {

@@ -61,13 +61,15 @@ double RepartitionBurrTypeIII(double x, double c, double k, int16_t& err, bool s
   });
 }
 
-double RepartitionBurrTypeIV(double x, double c, double k, int16_t& err, bool superieure) {
+double RepartitionBurrTypeIV(double x, double c, double k, int16_t& err, bool superieure, double dx) {
   return SousPiege(err, -1, -1.0, [&] {
+    // c - x is exact next to c, where the remainder dx carries the rest.
+    const double reste = (c - x) - dx;
     if (x <= 0.0) return superieure ? 1.0 : 0.0;
-    if (x >= c) return superieure ? 0.0 : 1.0;
+    if (!(reste > 0.0)) return superieure ? 0.0 : 1.0;
     // (c - x)/x overflows for a subnormal x: then from both logarithms.
-    const double u = (c - x) / x;
-    return QueueBurr(vb::Divide(std::isfinite(u) ? std::log(u) : std::log(c - x) - std::log(x), c), k, superieure);
+    const double u = reste / x;
+    return QueueBurr(vb::Divide(std::isfinite(u) ? std::log(u) : std::log(reste) - std::log(x), c), k, superieure);
   });
 }
 
@@ -178,9 +180,10 @@ namespace {
 
 // ln G(x), G(x) = x - sin(2πx)/(2π), for 0 < x < 1: near 0 from the leading
 // terms (2πx)³/6·(1 - (2πx)²/20), where G leaves the doubles; above 1/2 from
-// G(x) = 1 - G(1 - x), 1 - x exact, so that G keeps its distance to 1.
-double LnGBurrXI(double x) {
-  if (x > 0.5) return std::log1p(-MoinsSinus(kDeuxPi * (1.0 - x)) / kDeuxPi);
+// G(x) = 1 - G(1 - x), 1 - x exact, so that G keeps its distance to 1 (with
+// the remainder dx of a point scaled from a shifted law).
+double LnGBurrXI(double x, double dx = 0) {
+  if (x > 0.5) return std::log1p(-MoinsSinus(kDeuxPi * ((1.0 - x) - dx)) / kDeuxPi);
   const double y = kDeuxPi * x;
   if (y < 1e-4) return 3.0 * std::log(y) - std::log(6.0) + std::log1p(-y * y / 20.0) - std::log(kDeuxPi);
   return std::log(MoinsSinus(y) / kDeuxPi);
@@ -188,16 +191,16 @@ double LnGBurrXI(double x) {
 
 // ln sin(πx) for 0 < x < 1, above 1/2 as sin(π(1 - x)), which keeps its
 // digits near 1.
-double LnSinusPi(double x) { return std::log(std::sin(kPi * std::min(x, 1.0 - x))); }
+double LnSinusPi(double x, double dx) { return std::log(std::sin(kPi * std::min(x, (1.0 - x) - dx))); }
 
 }  // namespace
 
-double RepartitionBurrTypeXI(double x, double r, int16_t& err, bool superieure) {
+double RepartitionBurrTypeXI(double x, double r, int16_t& err, bool superieure, double dx) {
   // F = G^r and 1 - F from ln G, which lies below 0.
   return SousPiege(err, -1, -1.0, [&] {
     if (x <= 0.0) return superieure ? 1.0 : 0.0;
-    if (x >= 1.0) return superieure ? 0.0 : 1.0;
-    const double l = r * LnGBurrXI(x);
+    if (!((1.0 - x) - dx > 0.0)) return superieure ? 0.0 : 1.0;
+    const double l = r * LnGBurrXI(x, dx);
     return superieure ? -std::expm1(l) : std::exp(l);
   });
 }
@@ -303,8 +306,8 @@ double DensiteBurrTypeIII(double x, double c, double k, int16_t& err) {
   });
 }
 
-double DensiteBurrTypeIV(double x, double c, double k, int16_t& err) {
-  if (!(x > 0.0 && x < c)) return -1.0;
+double DensiteBurrTypeIV(double x, double c, double k, int16_t& err, double dx) {
+  if (!(x > 0.0 && (c - x) - dx > 0.0)) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
     // Near 0, u = (c - x)/x and 1/x² leave the doubles: the logarithm.
     if (c > 0.0 && k > 0.0 && x < 1e-100) {
@@ -313,7 +316,7 @@ double DensiteBurrTypeIV(double x, double c, double k, int16_t& err) {
                               2.0 * std::log(x),
                           0.0);
     }
-    const double u = (c - x) / x;
+    const double u = ((c - x) - dx) / x;
     const double inv = Divide(1.0, c);
     return k / (x * x) * Power(u, inv - 1.0) * Power(1.0 + Power(u, inv), -(k + 1.0));
   });
@@ -417,12 +420,12 @@ double DensiteBurrTypeX(double x, double k, int16_t& err) {
   });
 }
 
-double DensiteBurrTypeXI(double x, double k, int16_t& err) {
-  if (!(x > 0.0 && x < 1.0)) return -1.0;
+double DensiteBurrTypeXI(double x, double k, int16_t& err, double dx) {
+  if (!(x > 0.0 && (1.0 - x) - dx > 0.0)) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
     // k·(1 - cos 2πx)·G^(k - 1) with 1 - cos 2πx = 2 sin²(πx), which does not
     // cancel near 0, and G from its logarithm.
-    return ExpSousBorne(std::log(2.0 * k) + 2.0 * LnSinusPi(x) + (k - 1.0) * LnGBurrXI(x), 0.0);
+    return ExpSousBorne(std::log(2.0 * k) + 2.0 * LnSinusPi(x, dx) + (k - 1.0) * LnGBurrXI(x, dx), 0.0);
   });
 }
 
@@ -571,15 +574,15 @@ std::span<const Famille> FamillesBurr() {
       {.typeBurr = 4,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionBurrTypeIV(c.z, c.P1, c.P2, e);
+             return RepartitionBurrTypeIV(c.z, c.P1, c.P2, e, false, ResteAuBout(c, c.P1));
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionBurrTypeIV(c.z, c.P1, c.P2, e, true);
+             return RepartitionBurrTypeIV(c.z, c.P1, c.P2, e, true, ResteAuBout(c, c.P1));
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteBurrTypeIV(v, c.P1, c.P2, e);
+             return DensiteBurrTypeIV(v, c.P1, c.P2, e, ResteAuBout(c, v, c.P1));
            },
        .quantile =
            [](double p, double pc, double a, double b, double, double& q, int16_t&) {
@@ -613,8 +616,8 @@ std::span<const Famille> FamillesBurr() {
              q = std::atan(-vb::Log(vb::Divide(NoyauBurr(p, pc, b), a)));
              return true;
            },
-       .borneInf = [](const ComposanteBorne& r) { r.v(-std::fabs(r.s) * kDemiPiEcrit); },
-       .borneSup = [](const ComposanteBorne& r) { r.v(std::fabs(r.s) * kDemiPiEcrit); },
+       .borneInf = [](const ComposanteBorne& r) { BorneAffine(r, -kDemiPiEcrit, kDemiPiEcrit); },
+       .borneSup = [](const ComposanteBorne& r) { BorneAffine(r, -kDemiPiEcrit, kDemiPiEcrit); },
        .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P2 > 0; },
        .notation = [](ValeursNotation& v) { return NotationBurrDeuxParametres(v, "Burr{V #("); },
        .noms = {"Burr - Type V", "Burr - Type V"},
@@ -781,15 +784,15 @@ std::span<const Famille> FamillesBurr() {
       {.typeBurr = 11,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionBurrTypeXI(c.z, c.P2, e);
+             return RepartitionBurrTypeXI(c.z, c.P2, e, false, ResteAuBout(c, 1));
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionBurrTypeXI(c.z, c.P2, e, true);
+             return RepartitionBurrTypeXI(c.z, c.P2, e, true, ResteAuBout(c, 1));
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteBurrTypeXI(v, c.P2, e);
+             return DensiteBurrTypeXI(v, c.P2, e, ResteAuBout(c, v, 1));
            },
        .quantile =
            [](double p, double pc, double, double b, double, double& q, int16_t& Erreur) {

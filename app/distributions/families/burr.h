@@ -13,14 +13,18 @@
 
 double RepartitionBurrTypeII(double x, double k, int16_t& err, bool superieure = false);
 double RepartitionBurrTypeIII(double x, double c, double k, int16_t& err, bool superieure = false);
-double RepartitionBurrTypeIV(double x, double c, double k, int16_t& err, bool superieure = false);
+// x + dx is the point, dx the remainder of one scaled from a shifted law next
+// to the end c (ResteAuBout).
+double RepartitionBurrTypeIV(double x, double c, double k, int16_t& err, bool superieure = false, double dx = 0);
 double RepartitionBurrTypeV(double x, double c, double k, int16_t& err, bool superieure = false);
 double RepartitionBurrTypeVI(double x, double c, double k, int16_t& err, bool superieure = false);
 double RepartitionBurrTypeVII(double x, double k, int16_t& err, bool superieure = false);
 double RepartitionBurrTypeVIII(double x, double k, int16_t& err, bool superieure = false);
 double RepartitionBurrTypeIX(double x, double c, double k, int16_t& err, bool superieure = false);
 double RepartitionBurrTypeX(double x, double r, int16_t& err, bool superieure = false);
-double RepartitionBurrTypeXI(double x, double r, int16_t& err, bool superieure = false);
+// x + dx is the point, dx the remainder of one scaled from a shifted law next
+// to the end 1 (ResteAuBout).
+double RepartitionBurrTypeXI(double x, double r, int16_t& err, bool superieure = false, double dx = 0);
 double RepartitionBurrTypeXII(double x, double c, double k, int16_t& err, bool superieure = false);
 // x with F(x) = p by the bracketing search on [0, 1]; the tolerance may be
 // rewritten to p/10.
@@ -32,14 +36,14 @@ double QuantileBurrTypeXIQueues(double p, double pc, double r, int16_t& err);
 
 double DensiteBurrTypeII(double x, double k, int16_t& err);
 double DensiteBurrTypeIII(double x, double c, double k, int16_t& err);
-double DensiteBurrTypeIV(double x, double c, double k, int16_t& err);
+double DensiteBurrTypeIV(double x, double c, double k, int16_t& err, double dx = 0);
 double DensiteBurrTypeV(double x, double c, double k, int16_t& err);
 double DensiteBurrTypeVI(double x, double c, double k, int16_t& err);
 double DensiteBurrTypeVII(double x, double k, int16_t& err);
 double DensiteBurrTypeVIII(double x, double k, int16_t& err);
 double DensiteBurrTypeIX(double x, double c, double k, int16_t& err);
 double DensiteBurrTypeX(double x, double k, int16_t& err);
-double DensiteBurrTypeXI(double x, double k, int16_t& err);
+double DensiteBurrTypeXI(double x, double k, int16_t& err, double dx = 0);
 double DensiteBurrTypeXII(double x, double c, double k, int16_t& err);
 
 // The records of this file's laws, for the registry.

@@ -21,8 +21,7 @@ namespace {
 // it is d ln u + u h(d/u) with h(t) = (1 + t) log1p(t) - t summed as
 // t^2/2 - t^3/6 + … = Σ (-t)^n/(n(n - 1)): the plain form would cancel the
 // digits of a small d.
-double IntegraleLog(double u, double v) {
-  const double d = v - u;
+double IntegraleLog(double u, double v, double d) {
   if (d < 0.1 * u) {
     const double t = d / u;
     double puissance = t * t, h = 0.0;
@@ -36,28 +35,30 @@ double IntegraleLog(double u, double v) {
   return v * vb::Log(v) - u * vb::Log(u) - d;
 }
 
-// The lower or the upper tail; the smaller of the two is the one computed.
-double QueueLogarithmiqueContinue(double x, double a, double b, bool superieure, int16_t& err) {
+// The lower or the upper tail at x + dx; the smaller of the two is the one
+// computed. Next to an end x - a or b - x is exact, and the remainder dx of a
+// point scaled from a shifted law carries the rest of the distance.
+double QueueLogarithmiqueContinue(double x, double dx, double a, double b, bool superieure, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
-    if (x <= a) return superieure ? 1.0 : 0.0;
-    if (x >= b) return superieure ? 0.0 : 1.0;
+    if (!((x - a) + dx > 0.0)) return superieure ? 1.0 : 0.0;
+    if (!((b - x) - dx > 0.0)) return superieure ? 0.0 : 1.0;
     const double a1 = a == 0.0 ? 1e-300 : a;
-    const double total = IntegraleLog(a1, b);
-    const double F = vb::Divide(IntegraleLog(a1, x), total);
+    const double total = IntegraleLog(a1, b, b - a1);
+    const double F = vb::Divide(IntegraleLog(a1, x, (x - a1) + dx), total);
     if (F <= 0.5) return superieure ? 1.0 - F : F;
-    const double G = vb::Divide(IntegraleLog(x, b), total);
+    const double G = vb::Divide(IntegraleLog(x, b, (b - x) - dx), total);
     return superieure ? G : 1.0 - G;
   });
 }
 
 }  // namespace
 
-double RepartitionLogarithmiqueContinue(double x, double a, double b, int16_t& err) {
-  return QueueLogarithmiqueContinue(x, a, b, false, err);
+double RepartitionLogarithmiqueContinue(double x, double a, double b, int16_t& err, double dx) {
+  return QueueLogarithmiqueContinue(x, dx, a, b, false, err);
 }
 
-double ComplementLogarithmiqueContinue(double x, double a, double b, int16_t& err) {
-  return QueueLogarithmiqueContinue(x, a, b, true, err);
+double ComplementLogarithmiqueContinue(double x, double a, double b, int16_t& err, double dx) {
+  return QueueLogarithmiqueContinue(x, dx, a, b, true, err);
 }
 
 double QuantileLogarithmiqueContinue(double p, double a, double b, double& tolerance, int16_t& err) {
@@ -65,8 +66,9 @@ double QuantileLogarithmiqueContinue(double p, double a, double b, double& toler
                                    [&](double x) { return RepartitionLogarithmiqueContinue(x, a, b, err); });
 }
 
-double DensiteLogarithmiqueContinue(double x, double a, double b, int16_t& err) {
-  if (!(a <= x && x <= b) || (a == 0.0 && x <= 0.0)) return -1.0;
+double DensiteLogarithmiqueContinue(double x, double a, double b, int16_t& err, double dx) {
+  // The remainder dx of a point at an end tells on which side of it the point lies.
+  if (!((x - a) + dx >= 0.0 && (b - x) - dx >= 0.0) || (a == 0.0 && x <= 0.0)) return -1.0;
   if (a == 0.0) a = 1e-300;
   return SousPiege(err, -1, -1.0,
                    [&] { return vb::Divide(vb::Log(x), (vb::Log(b) - 1.0) * b - (vb::Log(a) - 1.0) * a); });
@@ -122,15 +124,15 @@ std::span<const Famille> FamillesLogarithmiqueContinue() {
       {.code = CodeLQ,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionLogarithmiqueContinue(c.z, c.P1, c.P2, e);
+             return RepartitionLogarithmiqueContinue(c.z, c.P1, c.P2, e, ResteAuxBouts(c, c.P1, c.P2));
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return ComplementLogarithmiqueContinue(c.z, c.P1, c.P2, e);
+             return ComplementLogarithmiqueContinue(c.z, c.P1, c.P2, e, ResteAuxBouts(c, c.P1, c.P2));
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteLogarithmiqueContinue(v, c.P1, c.P2, e);
+             return DensiteLogarithmiqueContinue(v, c.P1, c.P2, e, ResteAuxBouts(c, v, c.P1, c.P2));
            },
        .quantile =
            [](double p, double pc, double a, double b, double, double& q, int16_t& Erreur) {
@@ -164,16 +166,8 @@ std::span<const Famille> FamillesLogarithmiqueContinue() {
              if (EnQueue(p, pc) && q > a && q < b) q = AffineQuantile(q, p, pc, a, b);
              return true;
            },
-       .borneInf =
-           [](const ComposanteBorne& r) {
-             *r.B = std::min(*r.B, r.a);
-             r.v(r.s > 0 ? r.pos + r.a : r.pos + r.a + r.s * r.b);
-           },
-       .borneSup =
-           [](const ComposanteBorne& r) {
-             *r.B = std::max(*r.B, r.b);
-             r.v(r.s > 0 ? r.pos + r.s : r.pos);
-           },
+       .borneInf = [](const ComposanteBorne& r) { BorneAffine(r, r.a, r.b); },
+       .borneSup = [](const ComposanteBorne& r) { BorneAffine(r, r.a, r.b); },
        .arguments = [](double P1, double P2, double, double, double) { return P1 >= 0 && P1 < P2; },
        .notation = [](ValeursNotation&) { return std::string(MotsDeNotation().logarithmique) + "#[0,1]"; },
        .noms = {"Logarithmique - Continue", "Logarithmic - Continuous"},

@@ -50,10 +50,11 @@ double DistanceBorne(double x, double lambda) {
 // The t = ln u with Q(u) = x for x at most the median Q(1/2), by Newton's
 // steps on t kept inside a bracket that halves where a step leaves it. Near
 // the lower bound -1/λ1 (λ1 > 0) the first term is taken from the bound,
-// u^λ1/λ1 - (x + 1/λ1), so that F keeps its relative digits there. -HUGE_VAL
-// where u is below the doubles; nothing when the steps do not settle.
-std::optional<double> LogQueueInferieure(double x, double lambda1, double lambda2) {
-  const double depuisBorne = lambda1 > 0 ? DistanceBorne(x, lambda1) : 0;
+// u^λ1/λ1 - (x + dx + 1/λ1), so that F keeps its relative digits there (dx the
+// remainder of a point scaled from a shifted law). -HUGE_VAL where u is below
+// the doubles; nothing when the steps do not settle.
+std::optional<double> LogQueueInferieure(double x, double dx, double lambda1, double lambda2) {
+  const double depuisBorne = lambda1 > 0 ? DistanceBorne(x, lambda1) + dx : 0;
   // With equal positive shapes x may lie far below 1/λ1 in the body (the
   // whole law within 1e-46 of 0 at λ = 1000), where x + 1/λ1 drops it: Q is
   // then taken whole, from its powers, instead of from the bound.
@@ -91,11 +92,11 @@ std::optional<double> LogQueueInferieure(double x, double lambda1, double lambda
 
 // Each tail from its own side: below the median the lower tail, above it the
 // upper one as the lower tail of the mirrored law (λ2, λ1) at -x.
-Inverse InverseLambdaGeneralisee(double x, double lambda1, double lambda2) {
+Inverse InverseLambdaGeneralisee(double x, double dx, double lambda1, double lambda2) {
   const double l = std::log(0.5), mediane = QuantileDesLogarithmes(l, l, lambda1, lambda2);
   if (x == mediane) return {0.5, 0.5, l, l};
   const bool basse = x < mediane;
-  const auto t = basse ? LogQueueInferieure(x, lambda1, lambda2) : LogQueueInferieure(-x, lambda2, lambda1);
+  const auto t = basse ? LogQueueInferieure(x, dx, lambda1, lambda2) : LogQueueInferieure(-x, -dx, lambda2, lambda1);
   if (!t) vb::Raise(vb::err::Overflow);
   const double petit = std::exp(*t), lnGrand = std::log1p(-petit);
   if (basse) return {petit, 1 - petit, *t, lnGrand};
@@ -105,7 +106,7 @@ Inverse InverseLambdaGeneralisee(double x, double lambda1, double lambda2) {
 // The inverse inside the support; the bounds, kept in the cache, answer
 // outside it without evaluating Q.
 template <class Resultat>
-double SurSupport(double x, double lambda1, double lambda2, int16_t& err, double dessous, double dessus,
+double SurSupport(double x, double dx, double lambda1, double lambda2, int16_t& err, double dessous, double dessus,
                   Resultat&& resultat) {
   err = 0;
   auto& g = CacheRepartition.lambdaGeneralisee;
@@ -118,9 +119,16 @@ double SurSupport(double x, double lambda1, double lambda2, int16_t& err, double
   }
   // A bound ±1/λ rounded inwards leaves x at it inside, where 1 ± λx, formed
   // with one rounding, is still positive.
-  if (x < g.inferieure || (x == g.inferieure && !(lambda1 > 0.0 && std::fma(lambda1, x, 1.0) > 0.0))) return dessous;
-  if (x > g.superieure || (x == g.superieure && !(lambda2 > 0.0 && std::fma(-lambda2, x, 1.0) > 0.0))) return dessus;
-  return SousPiege(err, -1, -1.0, [&] { return resultat(InverseLambdaGeneralisee(x, lambda1, lambda2)); });
+  if (dx != 0.0) {
+    // A remainder comes only next to a finite end: the side of it is told by
+    // the distance.
+    if (lambda1 > 0.0 && !(DistanceBorne(x, lambda1) + dx > 0.0)) return dessous;
+    if (lambda2 > 0.0 && !(DistanceBorne(-x, lambda2) - dx > 0.0)) return dessus;
+  } else {
+    if (x < g.inferieure || (x == g.inferieure && !(lambda1 > 0.0 && std::fma(lambda1, x, 1.0) > 0.0))) return dessous;
+    if (x > g.superieure || (x == g.superieure && !(lambda2 > 0.0 && std::fma(-lambda2, x, 1.0) > 0.0))) return dessus;
+  }
+  return SousPiege(err, -1, -1.0, [&] { return resultat(InverseLambdaGeneralisee(x, dx, lambda1, lambda2)); });
 }
 
 }  // namespace
@@ -138,18 +146,18 @@ double QuantileLambdaGeneralisee(double p, double lambda1, double lambda2, int16
   return QuantileLambdaGeneralisee(p, 1 - p, lambda1, lambda2, err);
 }
 
-double RepartitionLambdaGeneralisee(double x, double lambda1, double lambda2, int16_t& err) {
-  return SurSupport(x, lambda1, lambda2, err, 0.0, 1.0, [](const Inverse& i) { return i.u; });
+double RepartitionLambdaGeneralisee(double x, double lambda1, double lambda2, int16_t& err, double dx) {
+  return SurSupport(x, dx, lambda1, lambda2, err, 0.0, 1.0, [](const Inverse& i) { return i.u; });
 }
 
-double ComplementLambdaGeneralisee(double x, double lambda1, double lambda2, int16_t& err) {
-  return SurSupport(x, lambda1, lambda2, err, 1.0, 0.0, [](const Inverse& i) { return i.v; });
+double ComplementLambdaGeneralisee(double x, double lambda1, double lambda2, int16_t& err, double dx) {
+  return SurSupport(x, dx, lambda1, lambda2, err, 1.0, 0.0, [](const Inverse& i) { return i.v; });
 }
 
-double DensiteLambdaGeneralisee(double x, double lambda3, double lambda4, int16_t& err) {
+double DensiteLambdaGeneralisee(double x, double lambda3, double lambda4, int16_t& err, double dx) {
   // At or beyond an end of the support no value, whatever the shapes (the
   // formula would give a density outside it).
-  const double f = SurSupport(x, lambda3, lambda4, err, -2.0, -2.0, [&](const Inverse& i) {
+  const double f = SurSupport(x, dx, lambda3, lambda4, err, -2.0, -2.0, [&](const Inverse& i) {
     // 1/Q'(u), Q'(u) = u^(λ3 - 1) + (1 - u)^(λ4 - 1), in logarithms: a tail
     // far out has a power beyond the doubles where the density is merely small.
     const double a = (lambda3 - 1) * i.lnu, b = (lambda4 - 1) * i.lnv;
@@ -182,6 +190,14 @@ void MomentsLG(const ParametresMoments& parametres, EtatMoments& L, const std::v
 
 double TirageLG(TirageFamille& t) { return QuantileLambdaGeneralisee(t.U(), t.P[1], t.P[2], t.err); }
 
+// The remainder of a point next to a finite end -1/λ1 or 1/λ2.
+double ResteLambda(const ComposanteRepartition& c) {
+  return ResteAuxBouts(c, c.P1 > 0 ? -1 / c.P1 : -HUGE_VAL, c.P2 > 0 ? 1 / c.P2 : HUGE_VAL);
+}
+double ResteLambda(const ComposanteDensite& c, double v) {
+  return ResteAuxBouts(c, v, c.P1 > 0 ? -1 / c.P1 : -HUGE_VAL, c.P2 > 0 ? 1 / c.P2 : HUGE_VAL);
+}
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -190,15 +206,15 @@ std::span<const Famille> FamillesLambdaGeneralisee() {
       {.code = CodeLG,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionLambdaGeneralisee(c.z, c.P1, c.P2, e);
+             return RepartitionLambdaGeneralisee(c.z, c.P1, c.P2, e, ResteLambda(c));
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return ComplementLambdaGeneralisee(c.z, c.P1, c.P2, e);
+             return ComplementLambdaGeneralisee(c.z, c.P1, c.P2, e, ResteLambda(c));
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteLambdaGeneralisee(v, c.P1, c.P2, e);
+             return DensiteLambdaGeneralisee(v, c.P1, c.P2, e, ResteLambda(c, v));
            },
        .quantile =
            [](double p, double pc, double a, double b, double, double& q, int16_t& Erreur) {

@@ -15,11 +15,13 @@ double QuantileLambdaGeneralisee(double p, double lambda1, double lambda2, int16
 // The u with Q(u) = x, each tail from its own side so that it keeps its
 // relative digits; err is set to 0 on entry, -1 (with -1) when the inversion
 // fails. The support bounds are kept in CacheRepartition.
-double RepartitionLambdaGeneralisee(double x, double lambda1, double lambda2, int16_t& err);
+// x + dx is the point, dx the remainder of one scaled from a shifted law next
+// to a finite end (ResteAuxBouts).
+double RepartitionLambdaGeneralisee(double x, double lambda1, double lambda2, int16_t& err, double dx = 0);
 // 1 - F(x), the same way.
-double ComplementLambdaGeneralisee(double x, double lambda1, double lambda2, int16_t& err);
+double ComplementLambdaGeneralisee(double x, double lambda1, double lambda2, int16_t& err, double dx = 0);
 // 1/Q'(F(x)); -1 outside the support; clears err first.
-double DensiteLambdaGeneralisee(double x, double lambda3, double lambda4, int16_t& err);
+double DensiteLambdaGeneralisee(double x, double lambda3, double lambda4, int16_t& err, double dx = 0);
 
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesLambdaGeneralisee();

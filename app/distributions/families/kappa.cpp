@@ -256,18 +256,6 @@ bool KappaNonNegative(double h, double k) {
   return bas >= 0;
 }
 
-// What z = v·(1/P7) - P6/P7 lost to its roundings, (v - P6)/P7 - z from the
-// exact difference: next to a bound the tails hang on the distance to it,
-// which those roundings would set to a few ulp of z. Anything larger than a
-// rounding is not one: 0 then.
-double ResteDuPoint(double v, double P6, double P7, double z) {
-  if (P7 == 0) return 0.0;
-  const dd::Valeur q = dd::Quotient(dd::SommeExacte(v, -P6), P7);
-  const double r = (q.hi - z) + q.lo;
-  return std::isfinite(r) && std::fabs(r) <= 1e-14 * std::fabs(z) ? r : 0.0;
-}
-double ResteDuPoint(const ComposanteRepartition& c) { return ResteDuPoint(c.v, c.P6, c.P7, c.z); }
-
 }  // namespace
 
 // The records of the laws of this file.
@@ -284,7 +272,7 @@ std::span<const Famille> FamillesKappa() {
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteKappa(v, ResteDuPoint(c.x, c.P6, c.P7, v), c.P1, c.P2, e);
+             return DensiteKappa(v, ResteDuPoint(c, v), c.P1, c.P2, e);
            },
        .quantile =
            [](double p, double pc, double a, double b, double, double& q, int16_t& Erreur) {

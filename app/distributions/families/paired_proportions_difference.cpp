@@ -130,8 +130,8 @@ std::span<const Famille> FamillesDifferenceAppariee() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteDifferenceAppariee(v, c.P1, c.P2, c.P3, c.P4, e);
            },
-       .borneInf = BorneMoinsUn,
-       .borneSup = BorneUn,
+       .borneInf = BorneMoinsUnUn,
+       .borneSup = BorneMoinsUnUn,
        .arguments =
            [](double P1, double P2, double P3, double P4, double) { return P1 >= 0 && P2 > 0 && P3 > 0 && P4 >= 0; },
        .moments = Momentsbdpd,

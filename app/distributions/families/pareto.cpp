@@ -13,9 +13,14 @@
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
-double RepartitionParetoTypeI(double x, double a, int16_t& err) {
-  // 1 - x^-a through expm1, so that x just above 1 keeps its small F.
-  return SousPiege(err, 1, -1.0, [&] { return x <= 1.0 ? 0.0 : -std::expm1(-a * vb::Log(x)); });
+double RepartitionParetoTypeI(double x, double a, int16_t& err, double dx) {
+  // 1 - x^-a through expm1, so that x just above 1 keeps its small F; with a
+  // remainder, ln x from the distance (x - 1) + dx, exact but for it.
+  return SousPiege(err, 1, -1.0, [&] {
+    const double d = (x - 1.0) + dx;
+    if (!(d > 0.0)) return 0.0;
+    return -std::expm1(-a * (dx == 0.0 ? vb::Log(x) : std::log1p(d)));
+  });
 }
 
 double RepartitionParetoTypeII(double x, double a, int16_t& err) {
@@ -67,7 +72,7 @@ std::span<const Famille> FamillesPareto() {
       {.code = Codepar1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionParetoTypeI(c.z, c.P1, e);
+             return RepartitionParetoTypeI(c.z, c.P1, e, ResteAuBout(c, 1));
            },
        // x^-a itself, which 1 - F loses beyond 1e-16.
        .complement =
@@ -84,8 +89,8 @@ std::span<const Famille> FamillesPareto() {
              else q = vb::Exp(vb::Divide(-LnComplement(p, pc), a));
              return true;
            },
-       .borneInf = [](const ComposanteBorne& r) { r.fixe(r.s > 0 ? 1 : -kBorneInfinie); },
-       .borneSup = [](const ComposanteBorne& r) { r.fixe(r.s > 0 ? kBorneInfinie : -1); },
+       .borneInf = [](const ComposanteBorne& r) { BorneAffine(r, 1, kBorneInfinie); },
+       .borneSup = [](const ComposanteBorne& r) { BorneAffine(r, 1, kBorneInfinie); },
        .nonNegative = NonNegativeToujours,
        .arguments = [](double P1, double, double, double, double) { return P1 > 0; },
        .notation =

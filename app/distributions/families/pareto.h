@@ -7,7 +7,9 @@
 #include "app/distributions/codes/family_record.h"
 
 // Fail with the flag 1; the failure value is -1.
-double RepartitionParetoTypeI(double x, double a, int16_t& err);
+// x + dx is the point, dx the remainder of one scaled from a shifted law next
+// to the end 1 (ResteAuBout).
+double RepartitionParetoTypeI(double x, double a, int16_t& err, double dx = 0);
 double RepartitionParetoTypeII(double x, double a, int16_t& err);
 double DensiteParetoTypeI(double x, double a, int16_t& err);   // never writes err
 double DensiteParetoTypeII(double x, double a, int16_t& err);  // never writes err

@@ -22,11 +22,13 @@ double RepartitionFonctionPuissance(double x, double a, int16_t& err) {
 }
 
 // 1 - x^a through expm1: near 1, 1 - F keeps only the digits of x^a's rounding.
-double ComplementFonctionPuissance(double x, double a, int16_t& err) {
+double ComplementFonctionPuissance(double x, double a, int16_t& err, double dx) {
   return SousPiege(err, -1, -1.0, [&] {
+    // 1 - x exact next to 1, where the remainder dx carries the rest.
+    const double u = (1.0 - x) - dx;
     if (x <= 0.0) return 1.0;
-    if (x >= 1.0) return 0.0;
-    return -vb::Checked(std::expm1(a * vb::Log(x)));
+    if (!(u > 0.0)) return 0.0;
+    return -vb::Checked(std::expm1(a * (dx == 0.0 ? vb::Log(x) : std::log1p(-u))));
   });
 }
 
@@ -63,7 +65,7 @@ std::span<const Famille> FamillesFonctionPuissance() {
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return ComplementFonctionPuissance(c.z, Forme(c), e);
+             return ComplementFonctionPuissance(c.z, Forme(c), e, ResteAuBout(c, 1));
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

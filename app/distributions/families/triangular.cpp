@@ -25,15 +25,17 @@ double RepartitionTriangulaire(double x, double c, int16_t& err) {
   });
 }
 
-double DensiteTriangulaire(double x, double c, int16_t& err) {
+double DensiteTriangulaire(double x, double c, int16_t& err, double dx) {
   if (x < -1e-14 || x > 1.00000000000001) return -1.0;
   if (c == 0.0 && x == 0.0) return 2.0;
   if (c == 1.0 && x == 1.0) return 2.0;
   // 0 at the ends themselves (and the 1e-14 beyond them); next to them, once
-  // 0 up to 1e-14, 2x/c or 2(1 - x)/(1 - c).
-  if (c != 0.0 && c != 1.0 && (x <= 0.0 || x >= 1.0)) return 0.0;
+  // 0 up to 1e-14, 2x/c or 2(1 - x)/(1 - c), 1 - x with the remainder dx of a
+  // point scaled from a shifted law.
+  const double u = (1.0 - x) - dx;
+  if (c != 0.0 && c != 1.0 && (x <= 0.0 || !(u > 0.0))) return 0.0;
   return SousPiege(err, -1, -1.0, [&] {
-    if (x > c && c != 1.0) return 2.0 * vb::Divide(1.0 - x, 1.0 - c);
+    if (x > c && c != 1.0) return 2.0 * vb::Divide(u, 1.0 - c);
     if (x <= c && c != 0.0) return 2.0 * vb::Divide(x, c);
     return -1.0;
   });
@@ -78,19 +80,21 @@ std::span<const Famille> FamillesTriangulaire() {
            [](ComposanteRepartition& c, int16_t& e) {
              return SousPiege(e, 1, -1.0, [&] {
                const double x = c.z, m = c.P5;
+               // 1 - x exact next to 1, where the point's remainder carries the rest.
+               const double u = (1.0 - x) - ResteAuBout(c, 1);
                if (x <= 0.0) return 1.0;
-               if (x >= 1.0) return 0.0;
+               if (!(u > 0.0)) return 0.0;
                if (x <= m) {
                  // c - x² rounded once, where 1 - x²/c would cancel (a mode next to 1).
                  const double t = vb::Divide(x * x, m);
                  return t > 0.999 ? vb::Divide(std::fma(-x, x, m), m) : 1.0 - t;
                }
-               return vb::Divide((1.0 - x) * (1.0 - x), 1.0 - m);
+               return vb::Divide(u * u, 1.0 - m);
              });
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteTriangulaire(v, c.P5, e);
+             return DensiteTriangulaire(v, c.P5, e, ResteAuBout(c, v, 1));
            },
        .quantile =
            [](double p, double pc, double, double, double c, double& q, int16_t&) {

@@ -8,7 +8,7 @@
 
 // Fails with the flag 1; the failure value is -1.
 double RepartitionTriangulaire(double x, double c, int16_t& err);
-double DensiteTriangulaire(double x, double c, int16_t& err);
+double DensiteTriangulaire(double x, double c, int16_t& err, double dx = 0);
 
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesTriangulaire();

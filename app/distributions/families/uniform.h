@@ -10,6 +10,9 @@
 
 // Fails with the flag 1; the failure value is -1.
 double RepartitionUniforme(double x, int16_t& err);
+// P(X > x + dx), dx the remainder of a point scaled from a shifted law
+// (ResteDuPoint).
+double ComplementUniforme(double x, double dx);
 // -1 outside [0, 1].
 double DensiteUniforme(double x);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "app/distributions/special/double_double.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/runtime_error.h"
 
@@ -26,6 +27,21 @@ double PuissanceBornee(double x, double r, double bound) {
   if (t > kBorneExpSup) return bound;
   const double v = std::exp(t);
   return std::isfinite(v) ? v : 0.0;  // NaN arguments
+}
+
+double PointProcheDuCentre(double v, double P6, double P7, double z) {
+  const double q = dd::Quotient(dd::SommeExacte(v, -P6), P7).hi;
+  return std::isfinite(q) ? q : z;
+}
+
+double ResteDuPoint(double v, double P6, double P7, double z) {
+  if (P7 == 0.0 || !(std::fabs(z) < kBorneInfinie)) return 0.0;
+  const dd::Valeur q = dd::Quotient(dd::SommeExacte(v, -P6), P7);
+  const double r = (q.hi - z) + q.lo;
+  // A rounding of v/P7, P6/P7 and their sum is some ulp of the larger term;
+  // more than that is not one.
+  const double jeu = 1e-15 * ((std::fabs(v) + std::fabs(P6)) / std::fabs(P7) + std::fabs(z));
+  return std::isfinite(r) && std::fabs(r) <= jeu ? r : 0.0;
 }
 
 int32_t ArrondiEntier(double x) {

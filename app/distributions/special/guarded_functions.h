@@ -21,5 +21,21 @@ inline double TransformationAffine(double x, double b, double a) {
   if (a > 0.0) return x > 0.0 ? kBorneInfinie : -kBorneInfinie;
   return x * a > 0.0 ? kBorneInfinie : -kBorneInfinie;
 }
+// z = (v - P6)/P7 of a component at location P6 and scale P7, as
+// TransformationAffine(v, decalage, facteur) with facteur = 1/P7 and
+// decalage = -P6/P7 gives it, except next to the location: there the two
+// terms cancel and leave their rounding errors (0 one double away from a
+// shifted end), and z is taken from the exact difference v - P6 instead.
+double PointProcheDuCentre(double v, double P6, double P7, double z);
+inline double PointReduit(double v, double decalage, double facteur, double P6, double P7) {
+  const double z = TransformationAffine(v, decalage, facteur);
+  if (!(std::fabs(z) < 0x1p-12 * std::fabs(decalage))) [[likely]] return z;
+  return PointProcheDuCentre(v, P6, P7, z);
+}
+// What z lost to its roundings, (v - P6)/P7 - z from the exact difference:
+// next to an end of the support away from 0 the tails hang on the distance
+// to it, which z alone knows to half an ulp of the end. 0 where z stands for
+// an infinite end or the quotient leaves the doubles.
+double ResteDuPoint(double v, double P6, double P7, double z);
 // ⌊x + 0.5⌋; beyond 32 bits the run-time error 6.
 int32_t ArrondiEntier(double x);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
+#include "built_libraries.h"
 
 namespace {
 
@@ -116,6 +118,70 @@ TEST(SupportBounds, SquareRootWritesItsPowerBack) {
   EXPECT_EQ(b.r, 0.5);
   EXPECT_EQ(b.L, 0);
   EXPECT_EQ(b.U, 1e308);
+}
+
+// The laws whose standard support is a fixed interval take the component's
+// location and scale like every other: pos + s·[lo, hi], the ends exchanged
+// by a negative scale (here pos -0.75 and s ±2, exact in binary).
+TEST(SupportBounds, FixedIntervalsFollowLocationAndScale) {
+  struct Cas {
+    const char* code;
+    double s, L, U;
+  };
+  constexpr double kInf = 1e308, kDemiPi = 1.5707963267949;
+  const Cas cas[] = {
+      {"bbd", 2, -2.75, 1.25},       {"bbd", -2, -2.75, 1.25},     {"Dd", 2, -2.75, 1.25},
+      {"bdpd", 2, -2.75, 1.25},      {"bdpd", -0.5, -1.25, -0.25}, {"imp", 2, -kInf, 1.25},
+      {"imp", -2, -2.75, kInf},      {"Ddr1", 2, -kInf, 1.25},     {"Ddr2", 2, -2.75, kInf},
+      {"Ddr2", -2, -kInf, 1.25},     {"Ddr12", 2, -4.75, 3.25},    {"Dp", 2, -0.75, 1.25},
+      {"Dp", -2, -2.75, -0.75},      {"par1", 2, 1.25, kInf},      {"par1", -2, -kInf, -2.75},
+      {"LQ", 2, -0.35, 1.05},        {"LQ", -2, -2.55, -1.15},     {"Bu5", -2, -0.75 - 2 * kDemiPi, -0.75 + 2 * kDemiPi},
+  };
+  for (const Cas& c : cas) {
+    Bornes b = De(c.code, -0.75, c.s);
+    b.p1[1] = 0.2;  // the continuous logarithmic law on [0.2, 0.9]
+    b.p2[1] = 0.9;
+    b();
+    EXPECT_EQ(b.statut, 0) << c.code << " " << c.s;
+    EXPECT_DOUBLE_EQ(b.L, c.L) << c.code << " " << c.s;
+    EXPECT_DOUBLE_EQ(b.U, c.U) << c.code << " " << c.s;
+  }
+}
+
+// The quantiles and distribution functions of those laws moved and scaled
+// are those of the standard law carried along: X = -0.75 + 2V gives
+// Q_X(p) = -0.75 + 2·Q_V(p), and X = -0.75 - 2V gives -0.75 - 2·Q_V(1 - p).
+TEST(SupportBounds, ShiftedDifferencesAreSearchedInsideTheirSupport) {
+  REQUIERT_BIBLIOTHEQUES();
+  InitialiseCodesDistributions();
+  struct Loi {
+    const char* code;
+    double P[5];
+  } const lois[] = {{"bbd", {3.4, 5.1, 6.8, 8.5, 0}}, {"bdpd", {5.1, 6.8, 8.5, 17, 0.3}}};
+  for (const Loi& l : lois) {
+    for (double p : {0.01, 0.3, 0.9}) {
+      int16_t e0 = 0, e1 = 0, e2 = 0, e3 = 0, e4 = 0;
+      const auto Q = [&](double prob, double pos, double s, int16_t& e) {
+        return ValeurEtStatut(QuantileDistribution(0, l.code, 0, 0, 0, prob, l.P[0], l.P[1], l.P[2], l.P[3], l.P[4],
+                                                   pos, s, 1e-10),
+                              e);
+      };
+      const double q = Q(p, 0, 1, e0), qc = Q(1 - p, 0, 1, e0);
+      const double haut = Q(p, -0.75, 2, e1), bas = Q(p, -0.75, -2, e2);
+      EXPECT_EQ(e0 | e1 | e2, 0) << l.code << " " << p;
+      EXPECT_NEAR(haut, -0.75 + 2 * q, 1e-8) << l.code << " " << p;
+      EXPECT_NEAR(bas, -0.75 - 2 * qc, 1e-8) << l.code << " " << p;
+      const double F = ValeurEtStatut(RepartitionDistribution(l.code, 0, 0, 0, haut, l.P[0], l.P[1], l.P[2], l.P[3],
+                                                              l.P[4], -0.75, 2, 1e-10),
+                                      e3);
+      const double Fb = ValeurEtStatut(RepartitionDistribution(l.code, 0, 0, 0, bas, l.P[0], l.P[1], l.P[2], l.P[3],
+                                                               l.P[4], -0.75, -2, 1e-10),
+                                       e4);
+      EXPECT_EQ(e3 | e4, 0) << l.code << " " << p;
+      EXPECT_NEAR(F, p, 1e-7) << l.code << " " << p;
+      EXPECT_NEAR(Fb, p, 1e-7) << l.code << " " << p;
+    }
+  }
 }
 
 }  // namespace
