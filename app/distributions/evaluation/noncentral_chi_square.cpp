@@ -325,7 +325,11 @@ double QueueLambdaDeux(double x, double lnx, double P1, double P2, double P5, do
   // degree of freedom leaves the lower tail large: the upper one is its
   // complement. So for F's 1 far out in the upper tail.
   const bool coupure = !echec && (superieure ? F == 0 : F == 1);
-  const bool petite = superieure ? F >= 1 - kQueueRelative || coupure : F < kQueueRelative || coupure;
+  // Beyond 1e5 second degrees of freedom the series takes the noncentral
+  // chi-square limit for the law, 9e-7 off at 1e6 (300 and a noncentrality of
+  // 30, at its 0.3 quantile): the sums serve in the middle as well.
+  const bool limite = !echec && err == 0 && P2 > 1e5 && P2 < 1e10 && P5 >= 1e-14 && F > 0 && F < 1;
+  const bool petite = limite || (superieure ? F >= 1 - kQueueRelative || coupure : F < kQueueRelative || coupure);
   if (!echec && !petite) return superieure ? 1 - F : F;
   try {
     const double b = std::min(P2, 1e10);

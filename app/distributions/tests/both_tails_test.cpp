@@ -750,7 +750,9 @@ TEST(DeuxQueues, LambdaSquareAtZSquaredInBothTails) {
 // ratios, the upper ones rising from gammainc at the first term by the
 // Poisson terms, the lower ones as their complements, summed until the
 // weights beyond fall below 1e-45 of the sum; the quantiles by findroot on
-// the logarithm of the tail.
+// the logarithm of the tail. Beyond 1e5 second degrees of freedom (300, 1e6,
+// 30) the series takes the noncentral chi-square limit for the law, 9e-7 off
+// in the middle; the mixture, the same sum at 400 digits, holds it there.
 TEST(DeuxQueues, LambdaSquareLongMixturesInBothTails) {
   REQUIERT_BIBLIOTHEQUES();
   const std::array<double, 7> large = {7.3, 1000, 0, 0, 10000, 0, 1}, largeHaut = {7.3, 1000, 0, 0, 10000, 0, -1};
@@ -762,6 +764,8 @@ TEST(DeuxQueues, LambdaSquareLongMixturesInBothTails) {
       {"L2", {1, 1, 0, 0, 100, 0, -1}, -28697.143606433685, 9.4534711564325888e-64, 1e-10},
       {"L2", {2, 0.5, 0, 0, 10, 0, -1}, -2407.25911773186, 1.3352179346140967e-52, 1e-10},
       {"L2", {20, 3, 0, 0, 40, 0, -1}, -300, 3.8136730370303043e-90, 1e-10},
+      {"L2", {300, 1e6, 0, 0, 30, 0, 1}, 1.0514074167055651, 0.30000026261480747, 1e-11},
+      {"L2", {300, 1e6, 0, 0, 30, 0, -1}, -1.0975933178938684, 0.49999999999998153, 1e-11},
   };
   for (const Point& r : repartitions) {
     int16_t e = 0;
@@ -773,6 +777,7 @@ TEST(DeuxQueues, LambdaSquareLongMixturesInBothTails) {
       {"L2", large, 0.999, 1586.9290478703032, 1e-10},
       {"L2", {1, 1, 0, 0, 100, 0, 1}, 0.999999999999, 5135.2613045773665, 1e-10},
       {"L2", {20, 3, 0, 0, 40, 0, -1}, 1e-30, -103.13343461341829, 1e-10},
+      {"L2", {300, 1e6, 0, 0, 30, 0, 1}, 0.5, 1.0975933178938642, 1e-12},
   };
   for (const Point& r : quantiles) {
     int16_t e = 0;
