@@ -785,6 +785,18 @@ TEST(DeuxQueues, LambdaSquareLongMixturesInBothTails) {
   }
 }
 
+// The simple correlation's tail near 1 (n = 51, ρ = 0.9999): the upper one
+// at r = 0.9987, 1 - 1e-16, failed in the K-prime law and failed the upper
+// quantiles' searches that passed there; 1 minus the lower tail holds it.
+// mpmath at 40 digits: Hotelling's density with its 2F1, integrated by quad
+// in ln(1 + r) from -1 to the point, scaled by its largest value.
+TEST(DeuxQueues, SimpleCorrelationTailNearOne) {
+  REQUIERT_BIBLIOTHEQUES();
+  const Point r{"R", {0, 50, 49, 0, 0.9999, 0, -1}, -0.9986631583734438, 1 - 9.999999999639715e-17, 1e-15};
+  int16_t e = 0;
+  Verifie(r, F(r, e), e, "F");
+}
+
 // The doubly noncentral t (ν = 5, δ = 1, λ = 1), F (3 and 10 degrees of
 // freedom, λ1 = 2, λ2 = 1) and beta (a = 2, b = 3, λ1 = 1.5, λ2 = 1) in both
 // tails, their densities and their quantiles at 1e-10 and 1 - 1e-10. mpmath at
