@@ -1,5 +1,6 @@
 #include "app/distributions/evaluation/chi_square_mixtures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -43,8 +44,9 @@ std::optional<double> LogQueueKhiDeux(double s, double w) {
 }  // namespace
 
 // ln Q(s0 + j, w) for j = j0, j0 + 1, … in turn: the upper χ² ratios rise
-// by Q(s + 1, w) = Q(s, w) + w^s e^-w/Γ(s + 1), every step positive. NaN
-// where the first ratio fails.
+// by Q(s + 1, w) = Q(s, w) + w^s e^-w/Γ(s + 1), every step positive, and stay
+// at 1 once their rounding has taken them there, where the steps still add
+// a few ulps. NaN where the first ratio fails.
 std::function<double(double)> QueuesGammaCroissantes(double s0, double w) {
   struct Etat {
     bool pret = false;
@@ -60,7 +62,7 @@ std::function<double(double)> QueuesGammaCroissantes(double s0, double w) {
       e.pret = true;
       return e.lnQ;
     }
-    e.lnQ = SommeLog(e.lnQ, e.lnT);
+    e.lnQ = std::min(0.0, SommeLog(e.lnQ, e.lnT));
     e.lnT += lnw - std::log(e.s + 1);
     e.s += 1;
     return e.lnQ;

@@ -91,6 +91,24 @@ double RepartitionCorrelationSimple(double r, double nu1, double nu2, double rho
 
 namespace {
 
+// P(r <= z), or P(r > z) when superieure, -r following the law at -ρ: each
+// tail the K-prime law's lower one. Where that fails for a tail near 1 (the
+// upper one at r = 0.9987 with 50 and 49 degrees of freedom, ρ = 0.9999, 1 -
+// 1e-16), 1 minus the other tail, small there, keeps every digit.
+double QueueCorrelationSimple(double z, double nu1, double nu2, double rho, double precision, bool superieure) {
+  const auto queue = [&](bool haute) {
+    return SansDrapeau([&](int16_t& p) {
+      double accuracy = precision;
+      return haute ? RepartitionCorrelationSimple(-z, nu1, nu2, -rho, accuracy, p)
+                   : RepartitionCorrelationSimple(z, nu1, nu2, rho, accuracy, p);
+    });
+  };
+  const double v = queue(superieure);
+  if (v != -1) return v;
+  const double autre = queue(!superieure);
+  return autre >= 0 && autre <= 0.5 ? 1 - autre : -1;
+}
+
 // The multiple correlation laws, after the name of the statistic.
 std::string NotationCorrelationMultiple(const ValeursNotation& v, const char* tete) {
   return tete + v.court(v.a[1] - 1) + ";" + v.court(v.a[2] - 1) + "," + v.court(v.a[2] - v.a[1]) + "#(" + v.f[5] +
@@ -188,18 +206,11 @@ std::span<const Famille> FamillesCorrelation() {
       {.code = CodeR,
        .repartition =
            [](ComposanteRepartition& c, int16_t&) {
-             return SansDrapeau([&](int16_t& p) {
-               double precision = c.acc;
-               return RepartitionCorrelationSimple(c.z, c.P2, c.P3, c.P5, precision, p);
-             });
+             return QueueCorrelationSimple(c.z, c.P2, c.P3, c.P5, c.acc, false);
            },
-       // -r follows the law of -ρ: the upper tail is that law's lower tail.
        .complement =
            [](ComposanteRepartition& c, int16_t&) {
-             return SansDrapeau([&](int16_t& p) {
-               double precision = c.acc;
-               return RepartitionCorrelationSimple(-c.z, c.P2, c.P3, -c.P5, precision, p);
-             });
+             return QueueCorrelationSimple(c.z, c.P2, c.P3, c.P5, c.acc, true);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {

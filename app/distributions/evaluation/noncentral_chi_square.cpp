@@ -281,14 +281,18 @@ std::optional<double> LogInferieureKhiDeux(double s, double w, double lnw) {
 // F = Σ_j W_j·P(a/2 + j, a·x/2), the lower chi-square ratios P falling with j:
 // all that follows term j is at most P_j times the weight beyond, so the sum
 // stops in relative terms whatever the size of F. lnx is ln x, which may hold
-// an x below the doubles.
+// an x below the doubles. While a·x/2 is above the shape by more than 1, P is
+// above ½ and 1 minus the rising upper ratio: the series' terms would grow
+// there like e^(a·x/2), beyond the doubles for a large x.
 std::optional<double> SommeInferieureLambdaDeux(double lnx, double a, double b, double lambda) {
   const double alpha = a / 2, beta = b / 2, lnw = std::log(alpha) + lnx, w = std::exp(lnw);
   const double lnW0 = -beta * std::log1p(lambda / b), q = lambda / (b + lambda), lnq = std::log(q);
+  const auto queues = QueuesGammaCroissantes(alpha, w);
   double M = -HUGE_VAL, S = 0, lnW = lnW0;
   for (double j = 0; j < 1e5; ++j) {
-    const auto lnP = LogInferieureKhiDeux(alpha + j, w, lnw);
-    if (!lnP) return std::nullopt;
+    const auto lnP = w > alpha + j + 1 ? std::optional(std::log1p(-std::exp(queues(j))))
+                                       : LogInferieureKhiDeux(alpha + j, w, lnw);
+    if (!lnP || std::isnan(*lnP)) return std::nullopt;
     const double r = q * std::max(1.0, (j + beta) / (j + 1));
     const double lnMasse = r < 1 ? std::min(0.0, lnW - std::log1p(-r)) : 0.0;
     if (S > 0 && *lnP + lnMasse < M + std::log(S) + std::log(1e-17)) return std::exp(M + std::log(S));
@@ -321,7 +325,11 @@ double QueueLambdaDeux(double x, double lnx, double P1, double P2, double P5, do
   // degree of freedom leaves the lower tail large: the upper one is its
   // complement. So for F's 1 far out in the upper tail.
   const bool coupure = !echec && (superieure ? F == 0 : F == 1);
-  const bool petite = superieure ? F >= 1 - kQueueRelative || coupure : F < kQueueRelative || coupure;
+  // Beyond 1e5 second degrees of freedom the series takes the noncentral
+  // chi-square limit for the law, 9e-7 off at 1e6 (300 and a noncentrality of
+  // 30, at its 0.3 quantile): the sums serve in the middle as well.
+  const bool limite = !echec && err == 0 && P2 > 1e5 && P2 < 1e10 && P5 >= 1e-14 && F > 0 && F < 1;
+  const bool petite = limite || (superieure ? F >= 1 - kQueueRelative || coupure : F < kQueueRelative || coupure);
   if (!echec && !petite) return superieure ? 1 - F : F;
   try {
     const double b = std::min(P2, 1e10);

@@ -741,6 +741,64 @@ TEST(DeuxQueues, LambdaSquareAtZSquaredInBothTails) {
   EXPECT_EQ(F({"psi", {3, 4, 0, 0, 1, 0, 1}, -1, 0, 0}, e), 0);
 }
 
+// The Lambda-square law where its mixture is long: a large noncentrality
+// over the second degrees of freedom (7.3, 1000, 1e4), or a small second
+// degree of freedom (1, 1, 100; 2, 0.5, 10; 20, 3, 40). The upper chi-square
+// ratios of the upper sum reach 1 by their rounding before the weights die
+// out, and the lower sum's first ratios are near 1 with series terms beyond
+// the doubles: the sums failed, leaving 1 - F (0 with the flag 0 far out) or
+// F to its absolute accuracy (the quantile at 0.999 3e-8 off). mpmath at 400
+// digits: the negative binomial mixture of regularized incomplete gamma
+// ratios, the upper ones rising from gammainc at the first term by the
+// Poisson terms, the lower ones as their complements, summed until the
+// weights beyond fall below 1e-45 of the sum; the quantiles by findroot on
+// the logarithm of the tail. Beyond 1e5 second degrees of freedom (300, 1e6,
+// 30) the series takes the noncentral chi-square limit for the law, 9e-7 off
+// in the middle; the mixture, the same sum at 400 digits, holds it there.
+TEST(DeuxQueues, LambdaSquareLongMixturesInBothTails) {
+  REQUIERT_BIBLIOTHEQUES();
+  const std::array<double, 7> large = {7.3, 1000, 0, 0, 10000, 0, 1}, largeHaut = {7.3, 1000, 0, 0, 10000, 0, -1};
+  const Point repartitions[] = {
+      {"L2", large, 100, 5.4663035492118837e-247, 1e-11},
+      {"L2", large, 1172.0989417189845, 0.00099999999999999397, 1e-11},
+      {"L2", largeHaut, -1712, 9.9864066139597599e-7, 1e-11},
+      {"L2", largeHaut, -4400, 2.0588707898205962e-200, 1e-10},
+      {"L2", {1, 1, 0, 0, 100, 0, -1}, -28697.143606433685, 9.4534711564325888e-64, 1e-10},
+      {"L2", {2, 0.5, 0, 0, 10, 0, -1}, -2407.25911773186, 1.3352179346140967e-52, 1e-10},
+      {"L2", {20, 3, 0, 0, 40, 0, -1}, -300, 3.8136730370303043e-90, 1e-10},
+      {"L2", {300, 1e6, 0, 0, 30, 0, 1}, 1.0514074167055651, 0.30000026261480747, 1e-11},
+      {"L2", {300, 1e6, 0, 0, 30, 0, -1}, -1.0975933178938684, 0.49999999999998153, 1e-11},
+  };
+  for (const Point& r : repartitions) {
+    int16_t e = 0;
+    Verifie(r, F(r, e), e, "F");
+  }
+  const Point quantiles[] = {
+      {"L2", large, 1e-100, 362.28312932999084, 1e-10},
+      {"L2", large, 0.001, 1172.0989417189845, 1e-10},
+      {"L2", large, 0.999, 1586.9290478703032, 1e-10},
+      {"L2", {1, 1, 0, 0, 100, 0, 1}, 0.999999999999, 5135.2613045773665, 1e-10},
+      {"L2", {20, 3, 0, 0, 40, 0, -1}, 1e-30, -103.13343461341829, 1e-10},
+      {"L2", {300, 1e6, 0, 0, 30, 0, 1}, 0.5, 1.0975933178938642, 1e-12},
+  };
+  for (const Point& r : quantiles) {
+    int16_t e = 0;
+    Verifie(r, Q(r, e), e, "Q");
+  }
+}
+
+// The simple correlation's tail near 1 (n = 51, ρ = 0.9999): the upper one
+// at r = 0.9987, 1 - 1e-16, failed in the K-prime law and failed the upper
+// quantiles' searches that passed there; 1 minus the lower tail holds it.
+// mpmath at 40 digits: Hotelling's density with its 2F1, integrated by quad
+// in ln(1 + r) from -1 to the point, scaled by its largest value.
+TEST(DeuxQueues, SimpleCorrelationTailNearOne) {
+  REQUIERT_BIBLIOTHEQUES();
+  const Point r{"R", {0, 50, 49, 0, 0.9999, 0, -1}, -0.9986631583734438, 1 - 9.999999999639715e-17, 1e-15};
+  int16_t e = 0;
+  Verifie(r, F(r, e), e, "F");
+}
+
 // The doubly noncentral t (ν = 5, δ = 1, λ = 1), F (3 and 10 degrees of
 // freedom, λ1 = 2, λ2 = 1) and beta (a = 2, b = 3, λ1 = 1.5, λ2 = 1) in both
 // tails, their densities and their quantiles at 1e-10 and 1 - 1e-10. mpmath at
