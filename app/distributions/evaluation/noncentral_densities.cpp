@@ -602,7 +602,7 @@ double DensiteLambdaPrime(double x, double delta, double nu, double loc, double 
   return Piege(err, [&]() -> double {
     if (delta == 0) return FormeNormale(x, loc, scale, false, err);
     // As for the noncentral t below.
-    if (std::fabs(delta) > 25 || (dfa == 0 && scale != 0))
+    if (std::fabs(delta) > 15 || nu > 1000 || (dfa == 0 && scale != 0))
       return ExacteOuApprochee([&] { return LnMoyenneNormaleKhi(nu / 2, 0, delta, x); }, x, loc, scale, dfa, err);
     if (delta < 0) x = -x, delta = -delta;
     const double D = delta * delta + nu;
@@ -634,10 +634,12 @@ double DensiteKPrime(double x, double delta, double nu1, double nu2, double loc,
       int16_t propre = 0;
       return DensiteStudent(x, nu2, propre);
     }
-    // The fit is the law's at the caller's point, the mean's at either sign.
+    // As for the noncentral t below, by the mean over both chi variables; the
+    // fit is the law's at the caller's point, the mean's at either sign.
     const double point = x;
     auto imbrique = [&] { return LnKPrimeImbrique(x, delta, nu1, nu2); };
-    if (dfa == 0 && scale != 0) return ExacteOuApprochee(imbrique, point, loc, scale, dfa, err);
+    if (std::fabs(delta) > 15 || nu1 > 1000 || nu2 > 1000 || (dfa == 0 && scale != 0))
+      return ExacteOuApprochee(imbrique, point, loc, scale, dfa, err);
     if (delta < 0) x = -x, delta = -delta;
     const double D = delta * delta + nu1, Q = x * x + nu2, G = LRG(nu2 / 2, 0.5);
     const double C = -kLnRacinePi - 0.5 * Log(nu2) + (nu1 / 2) * Log(nu1 / D);
@@ -681,9 +683,9 @@ double DensiteStudentNonCentree(double x, double delta, double nu, double loc, d
       return DensiteStudent(x, nu, propre);
     }
     // Where the series' terms reach e^(δ²/2) their sum carries δ²'s rounding, and
-    // where the law is all but normal its logarithms carry ν's: the mean over the
-    // chi variable has neither.
-    if (std::fabs(delta) > 15 || (dfa == 0 && scale != 0))
+    // at many degrees of freedom (and where the law is all but normal) its
+    // logarithms carry ν's: the mean over the chi variable has neither.
+    if (std::fabs(delta) > 15 || nu > 1000 || (dfa == 0 && scale != 0))
       return ExacteOuApprochee([&] { return LnMoyenneNormaleKhi(nu / 2, 1, x, delta); }, x, loc, scale, dfa, err);
     if (delta < 0) x = -x, delta = -delta;
     const double Q = x * x + nu, G = LRG(nu / 2, 0.5);

@@ -464,6 +464,29 @@ TEST(NoncentralDensities, TKindDensitiesAtALargeNoncentrality) {
       {0.01, 20, 20, 4.8587774148123387742e-4},        {5, 1e8, 1e8, 1.2204152134938733159e-8},
       {1e10, 20, 20, 0.39894227640203637691},
   };
+  // Many degrees of freedom at a moderate noncentrality, where the series'
+  // logarithms of ν held 1e-11 at ν = 1e6.
+  const Cas tncNu[] = {
+      {1e4, 5, 5, 0.39868321090162260664},   {1e6, 5, 5, 0.39893968730093283287},
+      {1e6, 1, 1, 0.39894208093037974582},   {1e5, 2, -1, 0.004431892729729652942},
+      {1e6, 10, 12, 0.053996459897518664637},
+  };
+  const Cas lpNu[] = {
+      {1e4, 5, 5, 0.39869317809171070961},   {1e6, 5, 5, 0.39893978703586711015},
+      {1e5, 2, -1, 0.0044322694449880435721}, {1e6, 10, 12, 0.053994745793759297921},
+  };
+  for (const Cas& c : tncNu) {
+    int16_t err = 0;
+    const double v = DensiteStudentNonCentree(c.x, c.delta, c.nu, 0, 0, 0, 0, err);
+    EXPECT_EQ(err, 0) << c.nu << " " << c.delta << " " << c.x;
+    EXPECT_NEAR(v / c.attendu, 1, 1e-13) << c.nu << " " << c.delta << " " << c.x;
+  }
+  for (const Cas& c : lpNu) {
+    int16_t err = 0;
+    const double v = DensiteLambdaPrime(c.x, c.delta, c.nu, 0, 0, 0, err);
+    EXPECT_EQ(err, 0) << c.nu << " " << c.delta << " " << c.x;
+    EXPECT_NEAR(v / c.attendu, 1, 1e-13) << c.nu << " " << c.delta << " " << c.x;
+  }
   const Cas lp[] = {
       {0.5, 40, 2, 0.049064186536227609864},           {0.5, 40, 80, 0.0025376141610664574917},
       {0.5, 1000, 50, 0.0017435832293737289118},       {0.5, 1000, 1000, 3.0378093848572202174e-4},
@@ -473,6 +496,9 @@ TEST(NoncentralDensities, TKindDensitiesAtALargeNoncentrality) {
       {1e4, 40, 2, 5.756097424727953502e-292},         {1e4, 100, 100, 0.32573510856016116615},
       {1e6, 100, 100, 0.39794864939100229594},         {1e6, 1000, 1000, 0.32573500894064384853},
       {0.01, 30, 30, 3.2428411414013376192e-4},        {1e10, 30, 30, 0.39894227142523167197},
+      {0.5, 16, 32, 0.0063563924841224807213},         {0.5, 25, 50, 0.0040625324296964078849},
+      {3, 16, -1, 7.5466749253401649273e-5},           {3, 16, -16, 4.9548191450346665809e-63},
+      {100, 25, 50, 3.2649603418668262619e-30},        {1e4, 16, 16, 0.39641333278109691028},
   };
   for (const Cas& c : tnc) {
     for (double signe : {1.0, -1.0}) {
@@ -519,16 +545,18 @@ TEST(NoncentralDensities, TKindDensitiesAtALargeNoncentrality) {
   }
 }
 
-// The K-prime density far out on δ's side, where its series passes its cap
-// and the one-angle mean passes its own bound (it used to give -1), against
-// mpmath at 30 digits: E[S2·λ'(x·S2)] over S2 = √(χ²(ν2)/ν2) by mpmath.quad
-// in ln S2, λ' the Lambda-prime density by its Kummer form
-// φ(y)(ν1/(ν1 + δ²))^(ν1/2)·(M(ν1/2, 1/2, t²/2) + √2·t·Γ((ν1+1)/2)/Γ(ν1/2)
-// ·M((ν1+1)/2, 3/2, t²/2)), t = yδ/√(ν1 + δ²); the same integral gives the
-// earlier rows of this file. The doubly noncentral t beyond |δ| = 15, once
-// refused, against E[S·φ(x·S - δ)] with S² a noncentral χ²(ν, λ) over ν
-// (its density by its Bessel form) by mpmath.quad at 40 digits.
-TEST(NoncentralDensities, FarTailsOnceRefused) {
+// The K-prime density beyond a noncentrality of 15 or at many degrees of
+// freedom, across the body and both tails (far out on δ's side its series and
+// one-angle mean used to give -1), against mpmath at 30 digits: E[S2·λ'(x·S2)]
+// over S2 = √(χ²(ν2)/ν2) by mpmath.quad in ln S2, λ' the Lambda-prime density
+// by its Kummer form φ(y)(ν1/(ν1 + δ²))^(ν1/2)·(M(ν1/2, 1/2, t²/2) + √2·t
+// ·Γ((ν1+1)/2)/Γ(ν1/2)·M((ν1+1)/2, 3/2, t²/2)), t = yδ/√(ν1 + δ²); the same
+// integral gives the earlier rows of this file. Each row also with a normal
+// fit handed in, which must not replace the exact value. The doubly
+// noncentral t beyond |δ| = 15, once refused, against E[S·φ(x·S - δ)] with S²
+// a noncentral χ²(ν, λ) over ν (its density by its Bessel form) by mpmath.quad
+// at 40 digits.
+TEST(NoncentralDensities, KPrimeAndDoublyNoncentralTBeyondTheSeries) {
   REQUIERT_BIBLIOTHEQUES();
   struct Cas {
     double nu1, nu2, delta, x, attendu;
@@ -537,12 +565,26 @@ TEST(NoncentralDensities, FarTailsOnceRefused) {
       {0.1, 30, 1000, 1e5, 1.0799197028901933366e-29},   {0.1, 30, 1000, 1e7, 1.6848921515456143035e-91},
       {0.1, 1000, 1000, 1e5, 4.135724021118057935e-157}, {0.1, 1e6, 100, 1e4, 1.2883097101356185598e-222},
       {0.1, 1e6, 1000, 1e5, 1.28194964977862091e-223},
+      {0.5, 0.5, 16, 16, 0.011906499535686777609},       {0.5, 0.5, 1000, 1000, 1.9068989320298595533e-4},
+      {0.5, 0.5, 16, 4.8, 0.029219536858210672759},      {0.5, 0.5, 1000, 3000, 4.9235931840592224108e-5},
+      {0.5, 1e6, 16, 16, 0.019023671811288386247},       {0.5, 1e6, 1000, 300, 6.9631122761642747008e-4},
+      {3, 10, 1000, 1000, 8.08244153442045306e-4},       {3, 10, 16, 48, 5.2111617392883129679e-4},
+      {3, 1e4, 16, 48, 3.6832982689342070234e-6},        {3, 1e4, 1000, 3000, 5.1889577129161828403e-8},
+      {30, 0.5, 16, 4.8, 0.011370655076500337537},       {30, 0.5, 1000, 300, 1.7680172996937968284e-4},
+      {30, 1e6, 16, -1.6, 1.0485580606959879683e-19},    {30, 1e6, 16, 48, 6.6702856287223857708e-35},
+      {30, 1e6, 1000, 300, 1.794219510248014033e-12},    {30, 1e6, 1000, 3000, 1.6458553647034930186e-41},
+      // Many degrees of freedom at a moderate noncentrality, where the series'
+      // logarithms of ν held 2e-11.
+      {0.5, 1e6, 5, 5, 0.062091961300631165006},         {3, 1e6, 1, 1, 0.37055721189809924403},
+      {3, 1e4, 5, 5, 0.17097584541525322332},            {3, 1e5, 10, 12, 0.068584880235259770632},
   };
   for (const Cas& c : kp) {
-    int16_t err = 0;
-    const double v = DensiteKPrime(c.x, c.delta, c.nu1, c.nu2, 0, 0, 0, 1, err);
-    EXPECT_EQ(err, 0) << c.nu1 << " " << c.nu2 << " " << c.delta << " " << c.x;
-    EXPECT_NEAR(v / c.attendu, 1, 2e-12) << c.nu1 << " " << c.nu2 << " " << c.delta << " " << c.x;
+    for (double dfa : {1.0, 0.0}) {
+      int16_t err = 0;
+      const double v = DensiteKPrime(c.x, c.delta, c.nu1, c.nu2, 0, dfa == 0 ? 1 : 0, dfa, 1, err);
+      EXPECT_EQ(err, 0) << c.nu1 << " " << c.nu2 << " " << c.delta << " " << c.x;
+      EXPECT_NEAR(v / c.attendu, 1, 1e-12) << c.nu1 << " " << c.nu2 << " " << c.delta << " " << c.x;
+    }
   }
   struct CasD {
     double x, nu, delta, lambda, attendu;
