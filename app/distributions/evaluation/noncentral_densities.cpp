@@ -210,8 +210,8 @@ double LnIntegraleUnimodale(G g, double t0, double h, double pente) {
 }
 
 // ln E[S^c·F(S)] for S² a chi-square with ν = 2a degrees of freedom over ν,
-// lnF(ln S) = ln F(S), its integrand's top near S = s0 and its curvature there in ln S²
-// given. With S² = e^t the chi-square's weight is a·e^(a·t - a·e^t)/Γ(a),
+// given lnF(ln S) = ln F(S), the integrand's top near S = s0 and its curvature
+// there in ln S². With S² = e^t the chi-square's weight is a·e^(a·t - a·e^t)/Γ(a),
 // which with Stirling's remainder and the deviance a·(e^t - 1 - t) keeps every
 // piece of the exponent near its top at the size of the result's own
 // logarithm, whatever ν: no large terms cancel.
