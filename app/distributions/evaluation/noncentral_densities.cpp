@@ -186,10 +186,121 @@ double LnMoyenneGainBeta(double a, double b, double e) {
   return M + std::log(somme) - std::log(poids);
 }
 
+// ln ∫ e^(g(t)) dt for g unimodal with its top near t0, by the trapezoid rule
+// at step h walking out each way: the sum stops once the rest, geometric at
+// the last fall (on the left at least pente per unit, the tail's limiting
+// rate), is below its last digit.
+template <class G>
+double LnIntegraleUnimodale(G g, double t0, double h, double pente) {
+  const double g0 = g(t0);
+  double somme = 1;
+  for (int sens : {1, -1}) {
+    double precedente = g0;
+    for (int i = 1;; ++i) {
+      const double gi = g(t0 + sens * i * h);
+      somme += std::exp(gi - g0);
+      double chute = precedente - gi;
+      if (sens < 0) chute = std::min(chute, pente * h);
+      if (chute > 0 && gi - g0 - std::log(std::expm1(chute)) < std::log(1e-17 * somme)) break;
+      if (i > 1000000) vb::Raise(vb::err::InvalidArgument);
+      precedente = gi;
+    }
+  }
+  return g0 + std::log(somme * h);
+}
+
+// ln E[S^c·F(S)] for S² a chi-square with ν = 2a degrees of freedom over ν,
+// given lnF(ln S) = ln F(S), the integrand's top near S = s0 and its curvature
+// there in ln S². With S² = e^t the chi-square's weight is a·e^(a·t - a·e^t)/Γ(a),
+// which with Stirling's remainder and the deviance a·(e^t - 1 - t) keeps every
+// piece of the exponent near its top at the size of the result's own
+// logarithm, whatever ν: no large terms cancel.
+template <class LnF>
+double LnMoyenneKhi(double a, double c, LnF lnF, double s0, double courbure) {
+  auto g = [&](double t) {
+    // e^t - 1 - t without the difference near 0.
+    double d;
+    if (std::fabs(t) < 0.5) {
+      double terme = t * t / 2;
+      d = terme;
+      for (int n = 3; std::fabs(terme) > 1e-17 * d; ++n) d += terme *= t / n;
+    } else {
+      d = std::expm1(t) - t;
+    }
+    return c * t / 2 + lnF(t / 2) - a * d;
+  };
+  const double h = std::min(1 / (3 * std::sqrt(std::max(courbure, 1e-4))), 0.1);
+  const double constante =
+      0.5 * std::log(a) - 0.5 * std::log(2 * M_PI) - tarvo::probability::StirlingRemainder(a, LnGamma);
+  // Towards S = 0 the integrand falls at least as e^((a + c/2)·t).
+  return constante + LnIntegraleUnimodale(g, 2 * std::log(s0), h, a + c / 2);
+}
+
+// The top in S of S^(ν+c)·e^(-νS²/2 - (pS - q)²/2), the root of
+// (p² + ν)S² - pqS - (ν + c) = 0.
+double SommetKhi(double nu, double c, double p, double q) {
+  const double pq = p * q, P = p * p + nu, R = std::sqrt(pq * pq + 4 * P * (nu + c));
+  return pq >= 0 ? (pq + R) / (2 * P) : 2 * (nu + c) / (R - pq);
+}
+
+// ln E[S^c φ(p·S - q)], S as above: the noncentral t at x (c = 1, p = x,
+// q = δ) and the Lambda-prime (c = 0, p = δ, q = x), all terms positive.
+double LnMoyenneNormaleKhi(double a, double c, double p, double q) {
+  const double s0 = SommetKhi(2 * a, c, p, q);
+  // Near S = 1, p·S - q as p·(S - 1) + (p - q): there, at a large p, the
+  // product and q agree in their leading digits.
+  const double ecart = p - q;
+  auto lnPhi = [&](double lnS) {
+    const double e = std::fabs(lnS) < 0.5 ? p * std::expm1(lnS) + ecart : p * std::exp(lnS) - q;
+    return -kLnRacineDeuxPi - e * e / 2;
+  };
+  return LnMoyenneKhi(a, c, lnPhi, s0, (2 * p * p * s0 * s0 - p * q * s0) / 4 + a * s0 * s0);
+}
+
+// ln of the K-prime density at x, E[S2·φ(x·S2 - δ·S1)], as the mean over S2 of
+// S2 times the Lambda-prime density at x·S2, all terms positive. The outer
+// walk starts from the top of the joint exponent
+// ν1·ln S1 - ν1·S1²/2 + (ν2 + 1)·ln S2 - ν2·S2²/2 - (x·S2 - δ·S1)²/2, concave,
+// by Newton's steps from each coordinate's own top, with the Laplace curvature
+// there in ln S2².
+double LnKPrimeImbrique(double x, double delta, double nu1, double nu2) {
+  double s2 = SommetKhi(nu2, 1, x, delta);
+  double s1 = SommetKhi(nu1, 0, delta, x * s2);
+  double F11 = 0, F22 = 0, F12 = x * delta;
+  for (int i = 0; i < 100; ++i) {
+    const double e = x * s2 - delta * s1;
+    const double G1 = nu1 / s1 - nu1 * s1 + delta * e, G2 = (nu2 + 1) / s2 - nu2 * s2 - x * e;
+    F11 = -nu1 / (s1 * s1) - nu1 - delta * delta;
+    F22 = -(nu2 + 1) / (s2 * s2) - nu2 - x * x;
+    const double det = F11 * F22 - F12 * F12;
+    double d1 = -(F22 * G1 - F12 * G2) / det, d2 = -(F11 * G2 - F12 * G1) / det;
+    // Short of the axes.
+    while (s1 + d1 <= 0 || s2 + d2 <= 0) d1 /= 2, d2 /= 2;
+    s1 += d1;
+    s2 += d2;
+    if (std::fabs(d1) <= 1e-13 * s1 && std::fabs(d2) <= 1e-13 * s2) break;
+  }
+  const double courbure = -(s2 * s2 / 4) * (F22 - F12 * F12 / F11);
+  auto lnLambda = [&](double lnS) { return LnMoyenneNormaleKhi(nu1 / 2, 0, delta, x * std::exp(lnS)); };
+  return LnMoyenneKhi(nu2 / 2, 1, lnLambda, s2, courbure);
+}
+
 double FormeNormale(double x, double loc, double scale, bool marque, int16_t& err) {
   const double v = Divide(DensiteNormale(Divide(x - loc, scale), err), scale);
   if (marque) Marque22(err);
   return v;
+}
+
+// The exact value by a positive-term mean; where that cannot answer (a point
+// or a parameter whose square overflows), the caller's moment fit, marked 22.
+template <class LnExact>
+double ExacteOuApprochee(LnExact lnExact, double x, double loc, double scale, double dfa, int16_t& err) {
+  try {
+    return vb::Exp(lnExact());
+  } catch (const std::exception&) {
+    if (dfa == 0 && scale != 0) return FormeNormale(x, loc, scale, true, err);
+    return DensiteApprochee(x, loc, scale, dfa, 0, 0, err);
+  }
 }
 
 }  // namespace
@@ -489,8 +600,10 @@ double DensiteLambdaPrime(double x, double delta, double nu, double loc, double 
     return -1;
   }
   return Piege(err, [&]() -> double {
-    if ((dfa == 0 && scale != 0) || delta == 0) return FormeNormale(x, loc, scale, delta != 0, err);
-    if (std::fabs(delta) > 25 && nu >= 2) return DensiteApprochee(x, loc, scale, dfa, 0, 0, err);
+    if (delta == 0) return FormeNormale(x, loc, scale, false, err);
+    // As for the noncentral t below.
+    if (std::fabs(delta) > 15 || nu > 1000 || (dfa == 0 && scale != 0))
+      return ExacteOuApprochee([&] { return LnMoyenneNormaleKhi(nu / 2, 0, delta, x); }, x, loc, scale, dfa, err);
     if (delta < 0) x = -x, delta = -delta;
     const double D = delta * delta + nu;
     const double C = -kLnRacineDeuxPi - x * x / 2;
@@ -521,7 +634,12 @@ double DensiteKPrime(double x, double delta, double nu1, double nu2, double loc,
       int16_t propre = 0;
       return DensiteStudent(x, nu2, propre);
     }
-    if (dfa == 0 && scale != 0) return FormeNormale(x, loc, scale, true, err);
+    // As for the noncentral t below, by the mean over both chi variables; the
+    // fit is the law's at the caller's point, the mean's at either sign.
+    const double point = x;
+    auto imbrique = [&] { return LnKPrimeImbrique(x, delta, nu1, nu2); };
+    if (std::fabs(delta) > 15 || nu1 > 1000 || nu2 > 1000 || (dfa == 0 && scale != 0))
+      return ExacteOuApprochee(imbrique, point, loc, scale, dfa, err);
     if (delta < 0) x = -x, delta = -delta;
     const double D = delta * delta + nu1, Q = x * x + nu2, G = LRG(nu2 / 2, 0.5);
     const double C = -kLnRacinePi - 0.5 * Log(nu2) + (nu1 / 2) * Log(nu1 / D);
@@ -541,7 +659,12 @@ double DensiteKPrime(double x, double delta, double nu1, double nu2, double loc,
       // 1 - w² = (x²ν1 + δ²ν2 + ν1ν2)/((x² + ν2)(δ² + ν1)), without the difference.
       const double w2 = (x * x * delta * delta) / (Q * D);
       const double e = ((x * x * nu1 + delta * delta * nu2 + nu1 * nu2) / (Q * D)) / (1 + std::sqrt(w2));
-      L = A0 + LnMoyenneGainBeta(nu1, nu2 + 1, e);
+      // Where that walk would pass its bound, the mean over both chi variables.
+      try {
+        L = A0 + LnMoyenneGainBeta(nu1, nu2 + 1, e);
+      } catch (const std::exception&) {
+        return ExacteOuApprochee(imbrique, point, loc, scale, dfa, err);
+      }
     }
     return vb::Exp(C + L);
   });
@@ -559,8 +682,11 @@ double DensiteStudentNonCentree(double x, double delta, double nu, double loc, d
       int16_t propre = 0;
       return DensiteStudent(x, nu, propre);
     }
-    if (dfa == 0 && scale != 0) return FormeNormale(x, loc, scale, true, err);
-    if (std::fabs(delta) > 15) return DensiteApprochee(x, loc, scale, dfa, 0, 0, err);
+    // Where the series' terms reach e^(δ²/2) their sum carries δ²'s rounding, and
+    // at many degrees of freedom (and where the law is all but normal) its
+    // logarithms carry ν's: the mean over the chi variable has neither.
+    if (std::fabs(delta) > 15 || nu > 1000 || (dfa == 0 && scale != 0))
+      return ExacteOuApprochee([&] { return LnMoyenneNormaleKhi(nu / 2, 1, x, delta); }, x, loc, scale, dfa, err);
     if (delta < 0) x = -x, delta = -delta;
     const double Q = x * x + nu, G = LRG(nu / 2, 0.5);
     const double C = -kLnRacinePi - 0.5 * (delta * delta + Log(nu));
@@ -650,12 +776,11 @@ double DensiteFDoublementNonCentree(double x, double nu1, double nu2, double lam
 
 // Σ_k P_c(k)·s_k·f(t·s_k; ν + 2k, δ), s_k = sqrt((ν + 2k)/ν), f the noncentral
 // t density, from k = 0 until past the mean the terms fall and are 1e-17 of
-// the sum. Beyond |δ| = 15 that density is an approximation: refused.
+// the sum.
 double DensiteStudentDoublementNonCentree(double x, double nu, double delta, double lambda, int16_t& err) {
   if (!(nu > 0 && lambda >= 0 && std::isfinite(nu + lambda + delta))) return Refus(err);
   if (std::isnan(x)) return Refus(err);
   if (std::isinf(x)) return 0;
-  if (std::fabs(delta) > 15) return Refus(err);
   const double c = lambda / 2, lc = c > 0 ? std::log(c) : 0;
   double S = 0, terme = 0, lp = -c;
   for (int k = 0;; ++k) {

@@ -432,6 +432,171 @@ TEST(NoncentralDensities, KPrimeDensityAtALargeNoncentrality) {
   }
 }
 
+// The noncentral t and Lambda-prime densities at a noncentrality beyond their
+// series, across the degrees of freedom, the body and both tails, against
+// mpmath at 40 digits: the noncentral t as E[S·φ(x·S - δ)] and the
+// Lambda-prime as E[φ(x - δ·S)], S = √(χ²(ν)/ν), each by mpmath.quad in ln S
+// split about the integrand's top (the same integrals reproduce the Kummer
+// forms of both laws to 25 digits or more where those converge). Each row is
+// checked at (x, δ) and at (-x, -δ), and with a normal fit handed in (shift 0,
+// scale 1, degrees of freedom 0), which must not replace the exact value.
+TEST(NoncentralDensities, TKindDensitiesAtALargeNoncentrality) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Cas {
+    double nu, delta, x, attendu;
+  };
+  const Cas tnc[] = {
+      {0.5, 16, 0.8, 5.0817003559233522206e-25},       {0.5, 16, 16, 0.018949216067335089669},
+      {0.5, 16, 16000, 7.7055019733355361028e-7},      {0.5, 16, -16, 8.5977501916552343881e-61},
+      {0.5, 40, 2, 1.92963095862538276e-39},           {0.5, 40, 40000, 3.0834710284456901502e-7},
+      {0.5, 1000, 50, 1.3238170622135933045e-45},      {0.5, 1000, 1000, 3.0378063470463164449e-4},
+      {0.5, 1000, 1e6, 1.2334846801374074154e-8},      {1, 25, 22.5, 0.021216561176158762171},
+      {1, 25, -1, 9.6787891587009173553e-140},         {3, 16, 32, 0.011158995841229105216},
+      {3, 16, 16000, 2.6215677782417688848e-13},       {3, 40, 2, 2.9478558073907598374e-146},
+      {3, 1000, 50, 3.5937543830485605274e-258},       {3, 1000, 2000, 1.7809093548436598373e-4},
+      {3, 1000, 1e6, 4.1459360124931914617e-15},       {100, 16, 16, 0.26369382437632497802},
+      {100, 16, 16000, 4.0487562740150967007e-276},    {100, 16, -16, 6.2439021775578615675e-128},
+      {100, 40, 80, 5.3038188604143185565e-15},        {100, 1000, 1000, 0.0056319374665070804284},
+      {100, 1000, 2000, 4.3043633071444010495e-17},    {1e4, 16, 0.8, 2.7097635297523534286e-51},
+      {1e4, 16, -16, 1.0488501997975288109e-220},      {1e4, 40, 80, 4.7809588726390458191e-267},
+      {1e4, 1000, 1000, 0.05586216155018266042},       {1e6, 16, 32, 1.0952027254206535701e-56},
+      {1e6, 16, -16, 1.8642652304286608097e-223},      {1e6, 1000, 1000, 0.32573493655508094428},
+      {0.01, 20, 20, 4.8587774148123387742e-4},        {5, 1e8, 1e8, 1.2204152134938733159e-8},
+      {1e10, 20, 20, 0.39894227640203637691},
+  };
+  // Many degrees of freedom at a moderate noncentrality, where the series'
+  // logarithms of ν held 1e-11 at ν = 1e6.
+  const Cas tncNu[] = {
+      {1e4, 5, 5, 0.39868321090162260664},   {1e6, 5, 5, 0.39893968730093283287},
+      {1e6, 1, 1, 0.39894208093037974582},   {1e5, 2, -1, 0.004431892729729652942},
+      {1e6, 10, 12, 0.053996459897518664637},
+  };
+  const Cas lpNu[] = {
+      {1e4, 5, 5, 0.39869317809171070961},   {1e6, 5, 5, 0.39893978703586711015},
+      {1e5, 2, -1, 0.0044322694449880435721}, {1e6, 10, 12, 0.053994745793759297921},
+  };
+  for (const Cas& c : tncNu) {
+    int16_t err = 0;
+    const double v = DensiteStudentNonCentree(c.x, c.delta, c.nu, 0, 0, 0, 0, err);
+    EXPECT_EQ(err, 0) << c.nu << " " << c.delta << " " << c.x;
+    EXPECT_NEAR(v / c.attendu, 1, 1e-13) << c.nu << " " << c.delta << " " << c.x;
+  }
+  for (const Cas& c : lpNu) {
+    int16_t err = 0;
+    const double v = DensiteLambdaPrime(c.x, c.delta, c.nu, 0, 0, 0, err);
+    EXPECT_EQ(err, 0) << c.nu << " " << c.delta << " " << c.x;
+    EXPECT_NEAR(v / c.attendu, 1, 1e-13) << c.nu << " " << c.delta << " " << c.x;
+  }
+  const Cas lp[] = {
+      {0.5, 40, 2, 0.049064186536227609864},           {0.5, 40, 80, 0.0025376141610664574917},
+      {0.5, 1000, 50, 0.0017435832293737289118},       {0.5, 1000, 1000, 3.0378093848572202174e-4},
+      {3, 100, 5, 1.0731156150360343228e-4},           {3, 1000, 2000, 4.1107371901468064298e-5},
+      {100, 40, 2, 1.0872853158317148082e-54},         {100, 100, 200, 7.790695695990545863e-37},
+      {100, 1000, 50, 2.6105999458712565095e-109},     {100, 1000, 1000, 0.0056319430967722990877},
+      {1e4, 40, 2, 5.756097424727953502e-292},         {1e4, 100, 100, 0.32573510856016116615},
+      {1e6, 100, 100, 0.39794864939100229594},         {1e6, 1000, 1000, 0.32573500894064384853},
+      {0.01, 30, 30, 3.2428411414013376192e-4},        {1e10, 30, 30, 0.39894227142523167197},
+      {0.5, 16, 32, 0.0063563924841224807213},         {0.5, 25, 50, 0.0040625324296964078849},
+      {3, 16, -1, 7.5466749253401649273e-5},           {3, 16, -16, 4.9548191450346665809e-63},
+      {100, 25, 50, 3.2649603418668262619e-30},        {1e4, 16, 16, 0.39641333278109691028},
+  };
+  for (const Cas& c : tnc) {
+    for (double signe : {1.0, -1.0}) {
+      for (double dfa : {1.0, 0.0}) {
+        int16_t err = 0;
+        const double v = DensiteStudentNonCentree(signe * c.x, signe * c.delta, c.nu, 0, dfa == 0 ? 1 : 0, dfa, 0, err);
+        EXPECT_EQ(err, 0) << c.nu << " " << signe * c.delta << " " << signe * c.x;
+        EXPECT_NEAR(v / c.attendu, 1, 1e-12) << c.nu << " " << signe * c.delta << " " << signe * c.x;
+      }
+    }
+  }
+  for (const Cas& c : lp) {
+    for (double signe : {1.0, -1.0}) {
+      for (double dfa : {1.0, 0.0}) {
+        int16_t err = 0;
+        const double v = DensiteLambdaPrime(signe * c.x, signe * c.delta, c.nu, 0, dfa == 0 ? 1 : 0, dfa, err);
+        EXPECT_EQ(err, 0) << c.nu << " " << signe * c.delta << " " << signe * c.x;
+        EXPECT_NEAR(v / c.attendu, 1, 1e-12) << c.nu << " " << signe * c.delta << " " << signe * c.x;
+      }
+    }
+  }
+  // Within the series' reach, where the fit was all but normal (the caller's
+  // degrees of freedom 0): the exact value, by the same mpmath integrals.
+  const Cas normales[] = {
+      {1e10, 1, 1, 0.39894228038148556392},
+      {1e6, 16, -1, 7.0046549307826411648e-64},
+  };
+  for (const Cas& c : normales) {
+    int16_t err = 0;
+    const double v = DensiteStudentNonCentree(c.x, c.delta, c.nu, c.delta, 1, 0, 0, err);
+    EXPECT_EQ(err, 0) << c.nu << " " << c.delta << " " << c.x;
+    EXPECT_NEAR(v / c.attendu, 1, 1e-12) << c.nu << " " << c.delta << " " << c.x;
+  }
+  const Cas normalesLp[] = {
+      {1e10, 1, 1, 0.39894228039145912093},
+      {1e6, 16, 16, 0.3989167505495170482},
+      {1e6, 16, -1, 7.134942646307929656e-64},
+  };
+  for (const Cas& c : normalesLp) {
+    int16_t err = 0;
+    const double v = DensiteLambdaPrime(c.x, c.delta, c.nu, c.delta, 1, 0, err);
+    EXPECT_EQ(err, 0) << c.nu << " " << c.delta << " " << c.x;
+    EXPECT_NEAR(v / c.attendu, 1, 1e-12) << c.nu << " " << c.delta << " " << c.x;
+  }
+}
+
+// The K-prime density beyond a noncentrality of 15 or at many degrees of
+// freedom, across the body and both tails (far out on δ's side its series and
+// one-angle mean used to give -1), against mpmath at 30 digits: E[S2·λ'(x·S2)]
+// over S2 = √(χ²(ν2)/ν2) by mpmath.quad in ln S2, λ' the Lambda-prime density
+// by its Kummer form φ(y)(ν1/(ν1 + δ²))^(ν1/2)·(M(ν1/2, 1/2, t²/2) + √2·t
+// ·Γ((ν1+1)/2)/Γ(ν1/2)·M((ν1+1)/2, 3/2, t²/2)), t = yδ/√(ν1 + δ²); the same
+// integral gives the earlier rows of this file. Each row also with a normal
+// fit handed in, which must not replace the exact value. The doubly
+// noncentral t beyond |δ| = 15, once refused, against E[S·φ(x·S - δ)] with S²
+// a noncentral χ²(ν, λ) over ν (its density by its Bessel form) by mpmath.quad
+// at 40 digits.
+TEST(NoncentralDensities, KPrimeAndDoublyNoncentralTBeyondTheSeries) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Cas {
+    double nu1, nu2, delta, x, attendu;
+  };
+  const Cas kp[] = {
+      {0.1, 30, 1000, 1e5, 1.0799197028901933366e-29},   {0.1, 30, 1000, 1e7, 1.6848921515456143035e-91},
+      {0.1, 1000, 1000, 1e5, 4.135724021118057935e-157}, {0.1, 1e6, 100, 1e4, 1.2883097101356185598e-222},
+      {0.1, 1e6, 1000, 1e5, 1.28194964977862091e-223},
+      {0.5, 0.5, 16, 16, 0.011906499535686777609},       {0.5, 0.5, 1000, 1000, 1.9068989320298595533e-4},
+      {0.5, 0.5, 16, 4.8, 0.029219536858210672759},      {0.5, 0.5, 1000, 3000, 4.9235931840592224108e-5},
+      {0.5, 1e6, 16, 16, 0.019023671811288386247},       {0.5, 1e6, 1000, 300, 6.9631122761642747008e-4},
+      {3, 10, 1000, 1000, 8.08244153442045306e-4},       {3, 10, 16, 48, 5.2111617392883129679e-4},
+      {3, 1e4, 16, 48, 3.6832982689342070234e-6},        {3, 1e4, 1000, 3000, 5.1889577129161828403e-8},
+      {30, 0.5, 16, 4.8, 0.011370655076500337537},       {30, 0.5, 1000, 300, 1.7680172996937968284e-4},
+      {30, 1e6, 16, -1.6, 1.0485580606959879683e-19},    {30, 1e6, 16, 48, 6.6702856287223857708e-35},
+      {30, 1e6, 1000, 300, 1.794219510248014033e-12},    {30, 1e6, 1000, 3000, 1.6458553647034930186e-41},
+      // Many degrees of freedom at a moderate noncentrality, where the series'
+      // logarithms of ν held 2e-11.
+      {0.5, 1e6, 5, 5, 0.062091961300631165006},         {3, 1e6, 1, 1, 0.37055721189809924403},
+      {3, 1e4, 5, 5, 0.17097584541525322332},            {3, 1e5, 10, 12, 0.068584880235259770632},
+  };
+  for (const Cas& c : kp) {
+    for (double dfa : {1.0, 0.0}) {
+      int16_t err = 0;
+      const double v = DensiteKPrime(c.x, c.delta, c.nu1, c.nu2, 0, dfa == 0 ? 1 : 0, dfa, 1, err);
+      EXPECT_EQ(err, 0) << c.nu1 << " " << c.nu2 << " " << c.delta << " " << c.x;
+      EXPECT_NEAR(v / c.attendu, 1, 1e-12) << c.nu1 << " " << c.nu2 << " " << c.delta << " " << c.x;
+    }
+  }
+  struct CasD {
+    double x, nu, delta, lambda, attendu;
+  };
+  for (const CasD& c : {CasD{20, 5, 20, 2, 0.054149913076989667809}, CasD{-20, 5, 20, 2, 8.3991041831152750002e-101}}) {
+    int16_t err = 0;
+    const double v = DensiteStudentDoublementNonCentree(c.x, c.nu, c.delta, c.lambda, err);
+    EXPECT_EQ(err, 0) << c.x;
+    EXPECT_NEAR(v / c.attendu, 1, 1e-12) << c.x;
+  }
+}
+
 TEST(NoncentralDensities, BadArgumentsGiveNumbers) {
   REQUIERT_BIBLIOTHEQUES();
   VerifieValeursFinies([](const double (&a)[5]) {
