@@ -162,8 +162,10 @@ TEST(SupportBounds, ShiftedDifferencesAreSearchedInsideTheirSupport) {
     for (double p : {0.01, 0.3, 0.9}) {
       int16_t e0 = 0, e1 = 0, e2 = 0, e3 = 0, e4 = 0;
       const auto Q = [&](double prob, double pos, double s, int16_t& e) {
-        return ValeurEtStatut(QuantileDistribution(0, l.code, 0, 0, 0, prob, l.P[0], l.P[1], l.P[2], l.P[3], l.P[4],
-                                                   pos, s, 1e-10),
+        return ValeurEtStatut(QuantileDistribution(0,
+                                                   {.Tdis = l.code,
+                                                    .P = {l.P[0], l.P[1], l.P[2], l.P[3], l.P[4], pos, s}},
+                                                   0, prob, 1e-10),
                               e);
       };
       const double q = Q(p, 0, 1, e0), qc = Q(1 - p, 0, 1, e0);
