@@ -72,10 +72,10 @@ double DensiteBeta(double x, double a, double b, int16_t& err) {
   return SousPiegeSansDrapeau([&] {
     // (a + b - 1)·C(a + b - 2, a - 1) x^(a-1) (1 - x)^(b-1), in its saddle-point form.
     if ((a >= kGrandParametre || b >= kGrandParametre) && a >= 1.0 && b >= 1.0 && x > 0.0 && x < 1.0)
-      return ExpSousBorne(vb::Log(a + b - 1.0) + LnTermeBinomial(a - 1.0, b - 1.0, x), -1.0);
+      return ExpSousBorne(vb::Log(a + b - 1.0) + LnTermeBinomial(a - 1.0, b - 1.0, x), 0.0);
     // At x = 0 with a = 1 (x = 1 with b = 1) the log term is 0, not ln 0.
     const double d = MoinsLnBeta(a, b) + TermeLog(a - 1.0, x) + TermeLog(b - 1.0, 1.0 - x);
-    const double f = ExpSousBorne(d, -1.0);
+    const double f = ExpSousBorne(d, 0.0);
     return std::isfinite(f) ? f : -1.0;  // beyond the doubles next to a singular end
   });
 }
