@@ -25,7 +25,7 @@ int32_t Total(const std::vector<double>& size, const std::vector<double>& rate, 
   const double attendu = size.at(static_cast<size_t>(k)) * rate.at(static_cast<size_t>(k));
   if (attendu == 0) return 0;
   int16_t err = 0;
-  const int16_t x = TirePoisson(attendu, seed, err);
+  const int32_t x = TirePoisson(attendu, seed, err);
   if (err != 0 || x < 0) throw EchecSimulation{};
   return x;
 }

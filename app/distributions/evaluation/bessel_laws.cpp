@@ -1,6 +1,7 @@
 #include "app/distributions/evaluation/bessel_laws.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -44,7 +45,7 @@ double ExpBessel(double x, double loc, double scale, double dfa, int16_t& err, E
   try {
     bool valable = false;
     const double E = exposant(valable);
-    if (valable && E >= kBorneExpInf) return vb::Checked(std::exp(E));
+    if (valable) return E >= kBorneExpInf ? vb::Checked(std::exp(E)) : 0.0;  // below the doubles
   } catch (const std::exception&) {
   }
   return RepliKhiDeux(x, loc, scale, dfa, err);
@@ -60,12 +61,22 @@ double DensiteBesselType1(double x, double m, double c, double loc, double scale
   return ExpBessel(x, loc, scale, dfa, err, [&](bool& valable) {
     const double u = 1 - c, A = std::fabs(Divide(4 * u * c, u - c)), B = std::fabs(Divide(u + c, u - c));
     const double h = (m - 1) / 2, ent = std::floor(h);
+    const double z = x / A;
     int16_t f = 0;
-    const double I = BesselI(x / A, static_cast<int32_t>(ent), h - ent, f);
-    valable = f == 0;
-    if (!valable) return 0.0;
+    const double I = BesselI(z, static_cast<int32_t>(ent), h - ent, f);
+    double lnI;
+    if (f == 0 && I >= DBL_MIN) {
+      lnI = Log(I);
+    } else if (z < 1e-8) {
+      // Next to 0, where I_h(z) passes below the doubles, its series' first
+      // term (z/2)^h / Γ(h + 1) is the function to z²/(4(h + 1)).
+      lnI = h * Log(z / 2) - LnGamma(h + 1);
+    } else {
+      return 0.0;
+    }
+    valable = true;
     return (h + 0.5) * Log(std::fabs(1 - B * B)) + h * Log(x) + 0.5 * std::log(kPiEcrit) - h * std::log(2.0) -
-           (h + 1) * Log(A) - LnGamma(h + 0.5) - B * x / A + Log(I);
+           (h + 1) * Log(A) - LnGamma(h + 0.5) - B * x / A + lnI;
   });
 }
 

@@ -77,10 +77,10 @@ double DensiteBeta(double x, double xc, double a, double b, int16_t& err) {
     // That form knows x only: a 1 - x with digits of its own takes the other.
     if ((a >= kGrandParametre || b >= kGrandParametre) && a >= 1.0 && b >= 1.0 && x > 0.0 && x < 1.0 &&
         xc == 1.0 - x)
-      return ExpSousBorne(vb::Log(a + b - 1.0) + LnTermeBinomial(a - 1.0, b - 1.0, x), -1.0);
+      return ExpSousBorne(vb::Log(a + b - 1.0) + LnTermeBinomial(a - 1.0, b - 1.0, x), 0.0);
     // At x = 0 with a = 1 (x = 1 with b = 1) the log term is 0, not ln 0.
     const double d = MoinsLnBeta(a, b) + TermeLog(a - 1.0, x) + TermeLog(b - 1.0, xc);
-    const double f = ExpSousBorne(d, -1.0);
+    const double f = ExpSousBorne(d, 0.0);
     return std::isfinite(f) ? f : -1.0;  // beyond the doubles next to a singular end
   });
 }

@@ -25,7 +25,8 @@ struct TirageAbandonne : std::runtime_error {
 };
 
 // The deviates of one draw, all on the caller's seed. The status is the
-// flag that the last deviate or distribution function to write it left.
+// flag that the last distribution function to write it left, or a deviate's
+// failure.
 struct TirageFamille {
   double (&P)[8];
   const std::vector<double>& param1;
@@ -34,7 +35,13 @@ struct TirageFamille {
 
   double U() { return TireUniforme(seed); }
   double Z() { return TireNormale(seed); }
-  double G(double a) { return ValeurEtStatut(TireGamma(a, seed), err); }
+  // A failed deviate's flag stays: a later deviate's success must not pass
+  // the failure's -1 off as a value.
+  double G(double a) {
+    const ResultatLoi g = TireGamma(a, seed);
+    err = StatutCommun(err, g.statut);
+    return g.valeur;
+  }
   double B(double p, double q) { return TireBetaIntervalle(0, 1, p, q, seed, err); }
   // Noncentral chi-square; the families refuse v < 1 with L != 0 beforehand.
   double NC(double v, double L) {

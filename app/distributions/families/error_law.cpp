@@ -50,8 +50,10 @@ double DensiteErreur(double x, double q, int16_t& err) {
   }
   return SousPiege(err, -1, -1.0, [&] {
     const double h = q / 2.0;
-    const double e = -0.5 * vb::Power(std::fabs(x), 1.0 / h) - (h + 1.0) * std::log(2.0) - LnGamma(h + 1.0);
-    return ExpSousBorne(e, -1.0);
+    const double puissance = std::pow(std::fabs(x), 1.0 / h);
+    if (std::isinf(puissance)) return 0.0;  // e^(-|x|^(2/q)/2) far below the doubles
+    const double e = -0.5 * puissance - (h + 1.0) * std::log(2.0) - LnGamma(h + 1.0);
+    return ExpSousBorne(e, 0.0);
   });
 }
 

@@ -32,7 +32,7 @@ double DensiteLogGamma(double x, double a, double b, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
     const double lx = Log(x);
     const double e = -a * Log(b) - LnGamma(a) + (a - 1.0) * Log(-lx) + (1.0 / b - 1.0) * lx;
-    const double f = ExpSousBorne(e, -1.0);
+    const double f = ExpSousBorne(e, 0.0);
     return std::isfinite(f) ? f : -1.0;
   });
 }

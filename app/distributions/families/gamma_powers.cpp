@@ -135,7 +135,9 @@ double DensiteGammaPuissance(double x, double a, double c, int16_t& err) {
       e = vb::Log(a / x) + LnProbabilitePoisson(a, x);
     } else {
       const double lx = vb::Log(x);
-      e = base + (a / c - 1.0) * lx - vb::Exp(lx / c);
+      // Far out (x^(1/c) beyond the doubles) the density is below them.
+      if (lx / c >= kBorneExpSup) return 0.0;
+      e = base + (a / c - 1.0) * lx - std::exp(lx / c);
     }
     const double f = ExpSousBorne(e, 0.0);
     return std::isfinite(f) ? f : -1.0;  // beyond the doubles next to 0

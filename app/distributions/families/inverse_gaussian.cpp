@@ -150,7 +150,7 @@ double DensiteInverseGaussienne(double x, double m, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
     const double d = vb::Divide(x - m, m);
     const double e = -kLnRacineDeuxPi - 1.5 * vb::Log(x) - d * d * 0.5 / x;
-    return ExpSousBorne(e, -1.0);
+    return ExpSousBorne(e, 0.0);
   });
 }
 

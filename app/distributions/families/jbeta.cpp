@@ -243,11 +243,16 @@ void MomentsBetJ(const ParametresMoments& parametres, EtatMoments& L, const std:
 
 double TirageBetJ(TirageFamille& t) {
   const double M = vb::Power(vb::Divide(t.P[4], t.P[3]) + 1, ParametreJBeta);
+  // One try in M is accepted: past the cap of tries the loop would only spin.
+  if (M > kEssaisMaximum) throw TirageAbandonne();
   for (int32_t essai = 0; essai < kEssaisMaximum; ++essai) {
     const double b = t.B(t.P[1], t.P[2]);
     int16_t propreJ = 0, propreB = 0;
     const double fJ = DensiteJBeta(b, t.P[1], t.P[2], ParametreJBeta, t.P[3], t.P[4], t.P[5], propreJ);
     const double fB = DensiteBeta(b, t.P[1], t.P[2], propreB);
+    // A density without a value (a beta deviate at a singular end) would
+    // refuse every later try alike.
+    if (fJ == -1 || fB == -1) throw TirageAbandonne();
     if (t.U() * M * fB < fJ) return b;
   }
   throw TirageAbandonne();

@@ -71,10 +71,13 @@ double RepartitionLogistique(double x, double a, double b, int16_t& err) {
 
 double DensiteLogistique(double x, double a, double b, int16_t& err) {
   if (a == 1.0 && b == 1.0) {
-    if (x > -kBorneExpInf) return -1.0;
+    // Symmetric: far out on either side e^-|x| is below the doubles, and
+    // below -kBorneExpSup e^-x would overflow where e^x does not.
+    if (std::fabs(x) > -kBorneExpInf) return 0.0;
+    if (x < -kBorneExpSup) x = -x;
     return SousPiege(err, -1, -1.0, [&] {
       const double e = -x - 2.0 * Log(1.0 + vb::Exp(-x));
-      return ExpSousBorne(e, -1.0);
+      return ExpSousBorne(e, 0.0);
     });
   }
   return SousPiege(err, -1, -1.0, [&] {

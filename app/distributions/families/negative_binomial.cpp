@@ -197,6 +197,7 @@ int32_t TireBinomialeNegativeMinimale(double p, int32_t r, int32_t& seed, int16_
     const double pp = TireUniforme(seed) < F ? p : 1 - p;
     for (int32_t essai = 0; essai < kEssaisMaximum; ++essai) {
       const int32_t x = TireBinomialeNegative(pp, r, seed, propre);
+      if (propre < 0) break;  // a draw that fails fails every try (pp = 0)
       if (x <= r - 1) return static_cast<double>(x);
     }
     err = -1;
@@ -211,6 +212,7 @@ int32_t TireBinomialeNegativeMaximaleDecalee(double p, int32_t r, int32_t& seed,
     const double pp = TireUniforme(seed) < F ? p : 1 - p;
     for (int32_t essai = 0; essai < kEssaisMaximum; ++essai) {
       const int32_t x = TireBinomialeNegative(pp, r, seed, propre);
+      if (propre < 0) break;  // a draw that fails fails every try (pp = 0)
       if (x >= r) return static_cast<double>(x - r);
     }
     err = -1;

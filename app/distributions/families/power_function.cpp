@@ -41,7 +41,7 @@ double DensiteFonctionPuissance(double x, double a, int16_t& err) {
     return a == 1.0 ? 1.0 : 0.0;
   }
   if (1.0 - x < 1e-13 && a > 1.0) return -1.0;
-  return SousPiege(err, -1, -1.0, [&] { return ExpSousBorne((a - 1.0) * vb::Log(x) + vb::Log(a), -1.0); });
+  return SousPiege(err, -1, -1.0, [&] { return ExpSousBorne((a - 1.0) * vb::Log(x) + vb::Log(a), 0.0); });
 }
 
 namespace {

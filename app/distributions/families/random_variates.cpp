@@ -69,8 +69,7 @@ double TireBetaBC(double a, double b, int32_t& seed, int16_t& err) {
 
 // The binomial set-up, kept while the same n and p come back.
 void PrepareBinomiale(EtatGenerateur& g, double p, int32_t n) {
-  if (n > 32767) throw std::overflow_error("overflow");  // n is kept in 16 bits
-  g.binN = static_cast<int16_t>(n);
+  g.binN = n;
   g.binP = p;
   g.binPp = std::min(p, 1 - p);
   g.binQ = 1 - g.binPp;
@@ -250,17 +249,34 @@ double TireBetaIntervalle(double lo, double hi, double a, double b, int32_t& see
   return SousPiege(err, -1, 0.0, [&] { return lo + (hi - lo) * TireBeta(a, b, seed, err); });
 }
 
-int16_t TirePoisson(double mu, int32_t& seed, int16_t& err) {
+int32_t TirePoisson(double mu, int32_t& seed, int16_t& err) {
   EtatGenerateur& g = Generateur();
   if (g.grainePoisson == 0) g.grainePoisson = seed;
+  // The law of mean 0 is the point 0, which the library refuses as a mean.
+  if (mu == 0) {
+    err = 0;
+    return 0;
+  }
   try {
-    const PoiscalcResult r = AppellePoiscalc(mu, g.grainePoisson);
-    err = static_cast<int16_t>(r.status);
-    if (r.deviate > 32767) {
-      err = -1;
-      return -1;
+    // The library works in single precision: above 2^19 its normal sample
+    // loses the fraction that places a count, so a larger mean is drawn as
+    // the sum of equal parts below it (a sum of Poisson deviates is one).
+    // Its own refusals (a mean not above 0, or above 2e9) stand.
+    constexpr double kPartMaximale = 524288;
+    const int parts = mu > kPartMaximale && mu <= 2e9 ? static_cast<int>(std::ceil(mu / kPartMaximale)) : 1;
+    int64_t total = 0;
+    err = 0;
+    for (int i = 0; i < parts; ++i) {
+      const PoiscalcResult r = AppellePoiscalc(mu / parts, g.grainePoisson);
+      // The library's refusal is a failure: its -1 is no count.
+      if (r.status != 0) {
+        err = -1;
+        return -1;
+      }
+      total += r.deviate;
     }
-    return static_cast<int16_t>(r.deviate);
+    if (total > INT32_MAX) throw std::overflow_error("overflow");
+    return static_cast<int32_t>(total);
   } catch (const std::exception&) {
     err = -1;
     return -1;
@@ -270,6 +286,7 @@ int16_t TirePoisson(double mu, int32_t& seed, int16_t& err) {
 int32_t TireBinomialeNegative(double p, double s, int32_t& seed, int16_t& err) {
   return static_cast<int32_t>(SousPiege(err, -1, -1.0, [&] {
     const double g = ValeurEtStatut(TireGamma(s, seed), err);
+    if (err < 0) return -1.0;  // a failed gamma deviate gives the Poisson no mean
     return static_cast<double>(TirePoisson(vb::Divide(1 - p, p) * g, seed, err));
   }));
 }
@@ -277,6 +294,7 @@ int32_t TireBinomialeNegative(double p, double s, int32_t& seed, int16_t& err) {
 double TireBinomialeNegativeEssais(double p, double s, int32_t& seed, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
     const double g = ValeurEtStatut(TireGamma(s, seed), err);
+    if (err < 0) return -1.0;  // a failed gamma deviate gives the Poisson no mean
     return s + static_cast<double>(TirePoisson(vb::Divide(1 - p, p) * g, seed, err));
   });
 }
@@ -284,11 +302,14 @@ double TireBinomialeNegativeEssais(double p, double s, int32_t& seed, int16_t& e
 double CompteBinomialeNegative(double s) { return s == std::floor(s) ? VersLong(s) : s; }
 
 int32_t TireBinomiale(double p, int32_t n, int32_t& seed, int16_t& err) {
-  if (!(p > 0 && p < 1) || n < 1) {
+  if (!(p >= 0 && p <= 1) || n < 0) {
     err = 1;
     return -1;
   }
   err = 0;
+  // The ends of the law are single points, with no draw.
+  if (p == 0 || n == 0) return 0;
+  if (p == 1) return n;
   return static_cast<int32_t>(SousPiege(err, -1, -1.0, [&] {
     EtatGenerateur& g = Generateur();
     if (n != g.binN || p != g.binP) PrepareBinomiale(g, p, n);
@@ -305,8 +326,12 @@ int32_t TireBetaBinomiale(double a, double b, double n, int32_t& seed, int16_t& 
   err = 0;
   return static_cast<int32_t>(SousPiege(err, -1, 0.0, [&] {
     int16_t propre = 0;
-    const double p = TireBetaIntervalle(0, 1, a, b, seed, propre);
-    return static_cast<double>(TireBinomiale(p, VersLong(n), seed, propre));
+    // A shape 0 puts the whole beta at an end (the other shape above 0).
+    const double p = a == 0 && b > 0 ? 0.0 : (b == 0 && a > 0 ? 1.0 : TireBetaIntervalle(0, 1, a, b, seed, propre));
+    const int32_t k = TireBinomiale(p, VersLong(n), seed, propre);
+    // The inner flags stay here, but a failure's -1 is no count.
+    if (propre != 0) err = -1;
+    return static_cast<double>(k);
   }));
 }
 

@@ -64,11 +64,11 @@ double DensiteStudent(double x, double nu, int16_t& err) {
       const double a = v / 2.0;
       const double e = a * std::log1p(0.5 / a) - 0.5 - kLnRacineDeuxPi + ResteStirling(a + 0.5) - ResteStirling(a) -
                        (a + 0.5) * std::log1p(x * x / v);
-      return ExpSousBorne(e, -1.0);
+      return ExpSousBorne(e, 0.0);
     }
     const double e = -kLnRacinePi - Log(vb::Sqr(v)) + LnGamma(v / 2.0 + 0.5) - LnGamma(v / 2.0) -
                      (v / 2.0 + 0.5) * Log(1.0 + Divide(x * x, v));
-    return ExpSousBorne(e, -1.0);
+    return ExpSousBorne(e, 0.0);
   });
 }
 

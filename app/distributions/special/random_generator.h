@@ -14,7 +14,7 @@ struct EtatGenerateur {
   double normaleReserve = 0.0;
   int32_t grainePoisson = 0;  // handed to the Poisson library at its first draw
   // The set-up of the last binomial parameters.
-  int16_t binN = 0;
+  int32_t binN = 0;
   double binP = 0.0;
   double binPp = 0.0, binQ = 0.0, binXnp = 0.0, binQn = 0.0, binR = 0.0, binG = 0.0;
   double binFfm = 0.0, binFm = 0.0, binXnpq = 0.0, binP1 = 0.0, binXm = 0.0, binXl = 0.0, binXr = 0.0;

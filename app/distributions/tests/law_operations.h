@@ -31,6 +31,7 @@ struct Valeur {
   double v = 0;
   bool ok = false;  // flag 0 (or 22) and a value
   bool sansTirage = false;  // the draw is refused (-2): the law has none at these parameters
+  int16_t statut = 0;  // the draw's flag: a sampling run keeps the value unless it is below 0
 };
 
 inline std::vector<double> Un(double v) { return {0, v}; }
@@ -53,6 +54,16 @@ inline Valeur F(const std::string& code, const Parametres& p, double x, double p
   const double v = ValeurEtStatut(
       RepartitionDistribution(code, 0, 0, 0, x, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision), err);
   return {v, err == 0};
+}
+
+// The support [L, U] of the law at these parameters (±1e308 for no bound);
+// false when the law gives none.
+inline bool Support(const std::string& code, const Parametres& p, double& L, double& U) {
+  double r = 1;
+  int16_t Linf = 0, Uinf = 0;
+  return BornesDistribution(code, 0, "", r, 0, 0, 0,
+                            {{0, 1}, Un(p[0]), Un(p[1]), Un(p[2]), Un(p[3]), Un(p[4]), Un(p[5]), Un(p[6])}, 0, 1, L,
+                            Linf, U, Uinf) == 0;
 }
 
 // The single-point ordinate, as the density curves compute it.
@@ -105,12 +116,12 @@ inline Valeur Tirage(const std::string& code, const Parametres& p, int32_t& seed
     const ResultatLoi k = code.rfind("1BB", 0) == 0
                               ? TireBetaBinomialeParCode(code, p[0], p[1], p[2], p[3], p[4], p[5], p[6], seed)
                               : TireDiscretParCode(code, p[0], p[1], p[2], p[3], p[4], p[5], p[6], seed);
-    return {p[5] + p[6] * k.valeur, k.statut == statut_loi::Succes, k.statut == statut_loi::Refus};
+    return {p[5] + p[6] * k.valeur, k.statut == statut_loi::Succes, k.statut == statut_loi::Refus, k.statut};
   }
   static const std::vector<double> kAucuneDonnee{0, 0};
   const ResultatLoi v =
       TireValeurDistribution(code, "", 1, 0, p[0], p[1], p[2], p[3], p[4], p[5], p[6], kAucuneDonnee, seed);
-  return {v.valeur, v.statut == statut_loi::Succes, v.statut == statut_loi::Refus};
+  return {v.valeur, v.statut == statut_loi::Succes, v.statut == statut_loi::Refus, v.statut};
 }
 
 }  // namespace operations_loi

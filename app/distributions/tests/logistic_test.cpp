@@ -49,12 +49,14 @@ TEST(Logistic, TailsKeepTheirDigits) {
   EXPECT_EQ(err, 0);
 }
 
-// Closed forms: 1/4 at 0, and Γ(4)/Γ(2)² / 2⁴ for the type (2, 2).
+// Closed forms: 1/4 at 0, and Γ(4)/Γ(2)² / 2⁴ for the type (2, 2); the far tails.
 TEST(Logistic, DensityRows) {
   REQUIERT_BIBLIOTHEQUES();
   const LigneValeur rows[] = {
       {"lo 0", [](int16_t& e) { return DensiteLogistique(0, 1, 1, e); }, 0.25, 1e-16, 0},
-      {"lo 800", [](int16_t& e) { return DensiteLogistique(800, 1, 1, e); }, -1, 0, 0},
+      // Below the doubles, and a subnormal e^x/(1 + e^x)² (mpmath, 40 digits).
+      {"lo 800", [](int16_t& e) { return DensiteLogistique(800, 1, 1, e); }, 0, 0, 0},
+      {"lo -720", [](int16_t& e) { return DensiteLogistique(-720, 1, 1, e); }, 2.0322308024242932e-313, 2e-323, 0},
       {"lo4 0", [](int16_t& e) { return DensiteLogistique(0, 2, 2, e); }, 6.0 / 16, 1e-15, 0},
   };
   VerifieLignes(rows);

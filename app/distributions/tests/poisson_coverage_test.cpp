@@ -57,8 +57,9 @@ TEST_F(PoissonCoverage, RatioReportOfAGroupWithoutEvents) {
 
 TEST_F(PoissonCoverage, FailuresGiveNoReportAndTheirStatus) {
   const std::vector<double> sizes{0, 10}, rates{0, 1}, zero{0, 0};
-  // A stratum too large for a 16-bit count ends the call instead of adding -1.
-  const std::vector<double> big{0, 1e6};
+  // A stratum whose mean the Poisson library refuses (above 2e9) ends the
+  // call instead of adding -1.
+  const std::vector<double> big{0, 3e9};
   const RapportSimulation echecs[] = {
       SimuleCouvertureRapportPoisson(1, sizes, sizes, rates, rates, 0.05, 0, 0),
       SimuleCouvertureRapportPoisson(1, sizes, sizes, rates, zero, 0.05, 0, 10),  // lambda2 = 0

@@ -135,12 +135,19 @@ TEST(TireBinomiale, MethodsAndFailures) {
   seed = -11;
   EXPECT_EQ(TireBinomiale(0.7, 10, seed, err), 10 - ix);
   EXPECT_EQ(err, 0);
-  EXPECT_EQ(TireBinomiale(0.5, 40000, seed, err), -1);
-  EXPECT_EQ(err, -1);
-  EXPECT_EQ(TireBinomiale(1, 10, seed, err), -1);
-  EXPECT_EQ(err, 1);
-  EXPECT_EQ(TireBinomiale(0.3, 0, seed, err), -1);
-  EXPECT_EQ(err, 1);
+  // The ends of the law are its single values; outside it the flag is 1.
+  struct Bout {
+    double p;
+    int32_t n, valeur;
+    int16_t flag;
+  };
+  for (const Bout b : {Bout{1, 10, 10, 0}, Bout{0, 10, 0, 0}, Bout{0.3, 0, 0, 0}, Bout{1.5, 10, -1, 1},
+                       Bout{-0.1, 10, -1, 1}, Bout{0.3, -1, -1, 1}, Bout{std::nan(""), 10, -1, 1}}) {
+    SCOPED_TRACE(b.p);
+    err = 7;
+    EXPECT_EQ(TireBinomiale(b.p, b.n, seed, err), b.valeur);
+    EXPECT_EQ(err, b.flag);
+  }
 }
 
 TEST(Variates, BinomialGoodnessOfFit) {
@@ -158,6 +165,33 @@ TEST(Variates, BinomialGoodnessOfFit) {
     VerifieAjustement([&] { return TireBinomiale(c.p, c.n, seed, err); },
                       [&](double x) { int16_t e = 0; return RepartitionBinomiale(x, c.p, c.n, e); },
                       Entiers(c.lo, c.hi));
+  }
+}
+
+// Integer classes of width w from lo, closed on the right.
+std::vector<double> Classes(double lo, double w, int n) {
+  std::vector<double> b;
+  for (int i = 0; i <= n; ++i) b.push_back(std::floor(lo + w * i));
+  return b;
+}
+
+// Counts far beyond 16 bits: the BTPE and the inversion at n up to 2e9.
+TEST(Variates, BinomialAtLargeCounts) {
+  if (!Built("libelemfn.so")) GTEST_SKIP() << "libelemfn.so is not built";
+  SetElemfnFolder(TARVO_BIN_DIR);
+  int32_t seed = -107;
+  struct Cas {
+    double p;
+    int32_t n;
+  };
+  for (const Cas c : {Cas{0.3, 1000000}, Cas{0.9, 40000}, Cas{1e-8, 2000000000}, Cas{0.5, 2000000000}}) {
+    SCOPED_TRACE(c.n);
+    const double m = c.p * c.n, s = std::sqrt(m * (1 - c.p));
+    int16_t err = 0;
+    VerifieAjustement([&] { return TireBinomiale(c.p, c.n, seed, err); },
+                      [&](double x) { int16_t e = 0; return RepartitionBinomiale(x, c.p, c.n, e); },
+                      s > 5 ? Classes(m - 3 * s, s / 4, 24) : Entiers(10, 32), 50000);
+    EXPECT_EQ(err, 0);
   }
 }
 
@@ -196,7 +230,58 @@ TEST(Variates, PoissonAndNegativeBinomialThroughTheLibrary) {
                     [](double x) { int16_t e = 0; return RepartitionBinomialeNegative(x, 0.4, 3, e); },
                     Entiers(0, 12));
   EXPECT_EQ(TirePoisson(-1, seed, err), -1);
-  EXPECT_EQ(err, 1);
+  EXPECT_EQ(err, -1);
+  EXPECT_EQ(TirePoisson(3e9, seed, err), -1);
+  EXPECT_EQ(err, -1);
+  err = 7;
+  EXPECT_EQ(TirePoisson(0, seed, err), 0);
+  EXPECT_EQ(err, 0);
+}
+
+// Means whose counts pass 16 bits, in one library call (1e5) and as sums of
+// parts (3e6 and 5e7, where the single-precision library alone cannot place
+// a count), against the law's own distribution function.
+TEST(Variates, PoissonAtLargeMeans) {
+  if (!Built("libpoiscalc.so")) GTEST_SKIP() << "libpoiscalc.so is not built";
+  SetPoiscalcFolder(TARVO_BIN_DIR);
+  SetElemfnFolder(TARVO_BIN_DIR);
+  SetSfcoreFolder(TARVO_BIN_DIR);
+  int32_t seed = -717;
+  for (double mu : {1e5, 3e6, 5e7}) {
+    SCOPED_TRACE(mu);
+    const double s = std::sqrt(mu);
+    int16_t err = 0;
+    VerifieAjustement([&] { return TirePoisson(mu, seed, err); },
+                      [&](double x) { int16_t e = 0; return RepartitionPoisson(x, mu, e); },
+                      Classes(mu - 3 * s, s / 4, 24), 50000);
+    EXPECT_EQ(err, 0);
+    // Counts fall on every integer: a single-precision sample near 5e7 only
+    // on multiples of 4, which the wide classes above cannot see.
+    const int n = 20000;
+    double restes[4] = {0, 0, 0, 0};
+    for (int i = 0; i < n; ++i) restes[TirePoisson(mu, seed, err) % 4] += 1;
+    for (double r : restes) EXPECT_NEAR(r, n / 4.0, 4 * std::sqrt(n * 3.0 / 16));
+  }
+}
+
+// The beta negative binomial (0.7, 1.3, 2.5) has 0.2 % of its counts above
+// 32767: every draw answers, and the classes out to a million follow F.
+TEST(Variates, BetaNegativeBinomialHeavyTail) {
+  if (!Built("libpoiscalc.so")) GTEST_SKIP() << "libpoiscalc.so is not built";
+  SetPoiscalcFolder(TARVO_BIN_DIR);
+  SetElemfnFolder(TARVO_BIN_DIR);
+  SetSfcoreFolder(TARVO_BIN_DIR);
+  int32_t seed = -909;
+  int refus = 0;
+  VerifieAjustement(
+      [&] {
+        const ResultatLoi k = TireBetaBinomialeParCode("1BBN1", 0.7, 1.3, 2.5, 0, 0, 0, 1, seed);
+        if (k.statut != 0) ++refus;
+        return k.valeur;
+      },
+      [](double x) { int16_t e = 0; return RepartitionBetaBinomialeNegative(x, 0.7, 1.3, 2.5, e); },
+      {0, 1, 2, 3, 5, 8, 13, 21, 40, 100, 300, 1000, 3000, 10000, 32767, 100000, 1000000});
+  EXPECT_EQ(refus, 0);
 }
 
 struct CodeCase {
