@@ -12,6 +12,7 @@
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/family_moments.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/families/support_ends.h"
 #include "app/distributions/special/binomial_saddle_point.h"
 #include "app/distributions/special/elemfn_library.h"
 #include "app/distributions/special/special_functions.h"

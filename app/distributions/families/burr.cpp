@@ -14,6 +14,7 @@
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/family_moments.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/families/support_ends.h"
 #include "app/distributions/families/uniform.h"
 #include "app/distributions/special/bracket_search.h"
 #include "app/distributions/special/hyperbolic_functions.h"

@@ -13,6 +13,7 @@
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/family_moments.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/families/support_ends.h"
 #include "app/distributions/special/double_double.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"

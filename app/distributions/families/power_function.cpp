@@ -9,6 +9,7 @@
 #include "app/distributions/families/density_helpers.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/families/support_ends.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 

@@ -10,6 +10,7 @@
 #include "app/distributions/codes/parameter_boxes.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/families/support_ends.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 

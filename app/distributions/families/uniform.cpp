@@ -8,6 +8,7 @@
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/families/support_ends.h"
 #include "app/distributions/special/trapped_evaluation.h"
 
 double RepartitionUniforme(double x, int16_t& err) {
