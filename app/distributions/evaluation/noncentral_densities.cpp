@@ -635,10 +635,12 @@ double DensiteKPrime(double x, double delta, double nu1, double nu2, double loc,
       return DensiteStudent(x, nu2, propre);
     }
     // As for the noncentral t below, by the mean over both chi variables; the
-    // fit is the law's at the caller's point, the mean's at either sign.
+    // fit is the law's at the caller's point, the mean's at either sign. A
+    // large noncentrality alone stays with the series, which keeps 2e-12 there
+    // at a small fraction of the mean's cost when a degree of freedom is small.
     const double point = x;
     auto imbrique = [&] { return LnKPrimeImbrique(x, delta, nu1, nu2); };
-    if (std::fabs(delta) > 15 || nu1 > 1000 || nu2 > 1000 || (dfa == 0 && scale != 0))
+    if (nu1 > 1000 || nu2 > 1000 || (dfa == 0 && scale != 0))
       return ExacteOuApprochee(imbrique, point, loc, scale, dfa, err);
     if (delta < 0) x = -x, delta = -delta;
     const double D = delta * delta + nu1, Q = x * x + nu2, G = LRG(nu2 / 2, 0.5);
