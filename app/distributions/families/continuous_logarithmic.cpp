@@ -169,7 +169,10 @@ std::span<const Famille> FamillesLogarithmiqueContinue() {
            },
        .borneInf = [](const ComposanteBorne& r) { BorneAffine(r, r.a, r.b); },
        .borneSup = [](const ComposanteBorne& r) { BorneAffine(r, r.a, r.b); },
-       .arguments = [](double P1, double P2, double, double, double) { return P1 >= 0 && P1 < P2; },
+       // ln y keeps one sign on [a, b] only on one side of 1: across 1 the
+       // formula changes sign and is no density.
+       .arguments = [](double P1, double P2, double, double,
+                       double) { return P1 >= 0 && P1 < P2 && (P2 <= 1 || P1 >= 1); },
        .notation = [](ValeursNotation&) { return std::string(MotsDeNotation().logarithmique) + "#[0,1]"; },
        .noms = {"Logarithmique - Continue", "Logarithmic - Continuous"},
        .parametres = {.boites = {{1, "a"}, {2, "b"}}},

@@ -139,13 +139,11 @@ const char* const kLoisPositionEchelle[] = {"nor", "dnor", "La", "lo", "cau", "U
 
 // Laws whose far tails still fail, with the reason: the noncentral laws past
 // the reach of their series, the p-value laws next to 0,
-// the multiple correlations next to 1, the continuous logarithmic law across
-// 1 (its "density" changes sign there: a domain it should refuse), the power
-// beta (its support runs below 0, where it has no density), and the maximum
-// negative binomial past 1e10.
+// the multiple correlations next to 1, the power beta (its support runs below
+// 0, where it has no density), and the maximum negative binomial past 1e10.
 const std::set<std::string> kQueuesEnSuspens = {"ki2nc", "ph2nc", "psi", "ps2", "Lp",  "tnc", "tdnc",
                                                 "Kp",    "pt",    "ptK", "pF",  "pFK", "RM",  "R2M",
-                                                "LQ",    "BetP",  "1BNMax1", "1BNMax2"};
+                                                "BetP",  "1BNMax1", "1BNMax2"};
 
 void VerifieDensitesEloignees(const std::string& code, const Parametres& p, std::vector<std::string>& fautes) {
   double L = 0, U = 0;
