@@ -207,7 +207,7 @@ TEST_F(ValueDraw, SameSeedSameValueForEveryDrawableCode) {
       {"lo1", Avec({0, 2})}, {"lo2", Avec({2})}, {"par1", Avec({2})}, {"par2", Avec({2})},
       {"tri", Avec({0, 0, 0, 0, 0.3})}, {"Val1", Avec({})}, {"Val2", Avec({0, 2})}, {"Val3", Avec({0, 2})},
       {"Gum", Avec({})}, {"cau", Avec({})}, {"Gom", Avec({1, 2})}, {"kap", Avec({0.2, 0.3})},
-      {"LG", Avec({0.2, 0.3})}, {"LQ", Avec({0.5, 2})}, {"BetC", Avec({2, 3})}, {"Gamma", Avec({0, 2.5})},
+      {"LG", Avec({0.2, 0.3})}, {"LQ", Avec({0.2, 0.9})}, {"BetC", Avec({2, 3})}, {"Gamma", Avec({0, 2.5})},
       {"Erl", Avec({0, 3})}, {"Pg", Avec({0, 2, 0, 0, 2})}, {"lg", Avec({0, 2, 0, 0, 1})},
       {"Wei", Avec({0, 0, 0, 0, 2})}, {"DGP", Avec({0, 2, 0, 0, 1.5})}, {"khi", Avec({0, 3})},
       {"Ray", Avec({})}, {"Max", Avec({})}, {"khinv", Avec({0, 3})}, {"kh2", Avec({0, 3})},
